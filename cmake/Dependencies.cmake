@@ -13,3 +13,6 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 find_library(XLSXWRITER xlsxwriter REQUIRED)
 # glm, nlohmann-json, Boost.Describe, Asio and CLI11 are header-only and on the system include path.
+
+# The C library has threads built in, and a target compiled with -pthread could not share the precompiled header.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
