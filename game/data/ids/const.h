@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "game/data/ids/enums.h"
@@ -22,6 +23,9 @@ inline constexpr int CONTEST_ASSET_ID = 10000;
 // Markers among collected rewards; they are not goods.
 inline constexpr int CONTEST_TREASURECHEST_ID = 100001;
 inline constexpr int LEVEL_FAKE_CHEST = 100002;
+
+// The page of the game in the app store; empty while no store host is set.
+std::string GOOGLE_STORE_URL();
 
 // The sprite of something that a rewarded ad gives.
 std::string_view GamePropIcons(PropAdRewardEnum prop);
