@@ -1,0 +1,71 @@
+#pragma once
+
+namespace ZtGame {
+
+// The game's events on ZtEventCenter. A comment gives the payload of an event that has one.
+enum class ZtEventType {
+  None = 0,
+  E_I18N_LANGUAGE_CHANGED = 1,
+  E_NOTIFY_TIP = 2,      // std::string text, float, float
+  E_NOTIFY_TIP_KEY = 3,  // std::string key, float, float
+  E_NOTIFY_WAITING_SHOW = 4,
+  E_NOTIFY_WAITING_SHOW_WITH_ARGS = 5,  // NotifyWaitingShowEventArgs
+  E_NOTIFY_WAITING_SHOW_CLOSE_BUTTON = 6,
+  E_NOTIFY_WAITING_HIDDEN = 7,
+  E_NOTIFY_PURCHASE_PUT_IN_STORAGE_SUCCEED = 8,
+  E_NOTIFY_ADD_BOOSTER_SUCCEED = 9,
+  E_NOTIFY_CHANGE_SCENE = 10,  // TransitionLoadingData
+  E_NOTIFY_SCENE_STARTED = 11,
+  E_NOTIFY_COIN_UPDATE = 12,  // int64_t coins spent
+  E_NOTIFY_ASSET_UPDATE = 13,
+  E_NOTIFY_HEART_UPDATE = 14,
+  E_NOTIFY_TIP_CLICK_OTHER = 15,
+  E_NOTIFY_GAME_PROGRESS_UPDATE = 16,
+  E_NOTIFY_GAME_GAMEOVER = 17,           // GameResult
+  E_NOTIFY_GAME_TILEPARPOS_UPDATE = 18,  // float height
+  E_NOTIFY_GAME_BACKLIFE = 19,
+  E_NOTIFY_GAME_RESTART = 20,
+  E_NOTIFY_GAME_SUCCESS = 21,
+  E_NOTIFY_GAME_EFFECT = 22,          // int: 1 starts the slot-bar warning, 2 ends it
+  E_NOTIFY_GAME_LIGHTBUTTON = 23,     // int
+  E_NOTIFY_FINISHED_GAME_LEVEL = 24,  // int level, -1 for a challenge level
+  E_NOTIFY_FAIL_GAME_LEVEL = 25,      // int level
+  E_NOTIFY_PET_UPDATEPROGRESS = 26,
+  E_NOTIFY_PET_DIALOGTIP = 27,  // std::string key, its arguments
+  E_NOTIFY_FISH_BLOOD = 28,     // int number on the tile
+  E_CHECK_POPUPS_ENTER_LOBBY = 29,
+  E_ENTER_NORMAL_GAME_LEVEL = 30,
+  E_ENTER_BRAIN_TRAIN_GAME_LEVEL = 31,  // int level
+  E_NOTIFY_DAILY_BONUS_UPDATE = 32,
+  E_NOTIFY_DAILY_BONUS_WATCH_AD = 33,
+  E_NOTIFY_DAILY_BONUS_TAKE_REWARD = 34,
+  E_NOTIFY_DAILY_BONUS_TAKE_REWARD_FINISHED = 35,
+  E_NOTIFY_FLOP_GAME_RESULT = 36,  // bool won
+  E_NOTIFY_FLOP_TAKE_REWARD = 37,  // int gift index
+  E_NOTIFY_FLOP_USE_TICKET = 38,
+  E_NOTIFY_SAVE_FISH_ACTIVITY_TAKE_DAILY_TASK_REWARD = 39,  // int task index
+  E_NOTIFY_SAVE_FISH_UI_DATA = 40,
+  E_NOTIFY_JUNGLE_TREASURE_UPDATE = 41,
+  E_AD_INNER_ADMOB_INTERSTITIAL_PRELOADED = 42,
+  E_NOTIFY_SWITCH_LOBBY_PAGE = 43,  // EventSwitchLobbyPage
+  E_NETWORK_GAME_ASSIST_OPEN = 44,
+  E_TRIGGER_REWARDAD_TO_LOAD = 45,
+  E_NOTIFY_FLOP_GAME_QUIT = 46,
+  E_BEFORE_TRIGGER_AD = 47,  // std::string step, AdMobUnit
+  E_NOTIFY_GAME_VIBRATOR = 48,
+  E_NOTIFY_FLOP_GAME_WATCH_AD_AGAIN = 49,
+  E_NOTIFY_MAP_ANIMATION_OVER = 50,
+  E_NOTIFY_PET_DATA_UPDATE = 51,
+  E_NOTIFY_SETTING_REDDOT = 52,
+  E_FACEBOOK_BIND_SUCCESS = 53,  // std::string user id
+  E_FACEBOOK_UNBIND_SUCCESS = 54,
+  E_NOTIFY_TO_OPEN_FACEBOOK = 55,
+  E_NOTIFY_TO_QUIT_FACEBOOK = 56,
+  E_NOTIFY_FACEBOOK_LOGIN_SUCCESS = 57,  // std::vector<RewardItemCfg>
+  E_NOTIFY_CHECK_CHALLENGE_DATA = 58,
+  E_NOTIFY_GAME_LEVEL = 59,             // int level that was left
+  E_NOTIFY_BRAIN_TRAIN_GAME_OVER = 60,  // GameResult
+  E_NOTIFY_GAME_TILES_FALL_OVER = 61,
+};
+
+}  // namespace ZtGame
