@@ -5,3 +5,7 @@ file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/content SYMBOLI
 
 # Every baking step makes this target depend on it.
 add_custom_target(baked_content ALL)
+
+# Runs on every build: the baker tracks its own sources, so a new drawing or score needs no configure step.
+add_custom_target(baked_art COMMAND ${CMAKE_SOURCE_DIR}/scripts/art bake ${BAKED_DIR} COMMENT "Baking art and sounds" VERBATIM)
+add_dependencies(baked_content baked_art)
