@@ -13,8 +13,8 @@ namespace ZtGame {
 // Reads the ocean chests and rolls their contents.
 class ChestManager : public engine::Singleton<ChestManager> {
  public:
-  const std::vector<ChestConfig>& AllChestConfig() const;
-  const std::vector<ChestConfig>& GetAllChestConfigs() const { return AllChestConfig(); }
+  std::span<const ChestConfig> AllChestConfig() const;
+  std::span<const ChestConfig> GetAllChestConfigs() const { return AllChestConfig(); }
 
   // Picks a good for each slot of the chest, none twice. Grants nothing.
   std::vector<UserAssetItem> OpenOceanChest(const ChestConfig& chest) const;

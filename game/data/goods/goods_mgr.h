@@ -16,7 +16,7 @@ class GoodsMgr : public engine::Singleton<GoodsMgr> {
   // Loads the user cache and readies the tile faces.
   void Initialize();
 
-  const std::vector<GoodsConfig>& GoodsItems() const;
+  std::span<const GoodsConfig> GoodsItems() const;
   // Null for an id without a row.
   const GoodsConfig* GetGoodsItemById(int id) const;
   std::vector<GoodsConfig> GetAllFoods() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "engine/core/singleton.h"
 #include "game/data/config/goods_config.h"
@@ -10,7 +10,7 @@ namespace ZtGame {
 // Reads the products of the store.
 class ShopManager : public engine::Singleton<ShopManager> {
  public:
-  const std::vector<ShopConig>& AllShopConfig() const;
+  std::span<const ShopConig> AllShopConfig() const;
 
   // Ownership is kept by the store and the inventory, so a purchase leaves nothing to record here.
   void SaveOncePackCache(const ShopConig&) {}
