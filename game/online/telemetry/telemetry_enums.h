@@ -1,0 +1,57 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace ZtGame {
+
+// The steps of a new player's way into the game, in the order in which they are met.
+enum class GameStepEnum {
+  FirstOpen = 1,
+  PrivacyPopUp,
+  PrivacyClickAccept,
+  GameLoadStart,
+  GameLoadEnd,
+  CreateLevel1Tile,
+  GuideLevel1Start,
+  RemoveLevel1Tile,
+  Level1EndShow,
+  TreasureChestShow = 21,
+  UserClickTreasureChest,
+  RewardCollectSucess,
+};
+BOOST_DESCRIBE_ENUM(GameStepEnum, FirstOpen, PrivacyPopUp, PrivacyClickAccept, GameLoadStart, GameLoadEnd,
+                    CreateLevel1Tile, GuideLevel1Start, RemoveLevel1Tile, Level1EndShow, TreasureChestShow,
+                    UserClickTreasureChest, RewardCollectSucess)
+
+// How a map level was entered.
+enum class EnumEntryGameLevel {
+  PlayBigButton = 1,
+  LevelButton,
+  NextBtnOnPassDialog,
+  RetryBtnOnFailDialog,
+  RetryBtnOnSetting,
+  HappyFanFan,
+};
+
+enum class EnumEntryChallengeGameLevel { None, FreeToPlay, AdToPlay, FailRetry, SettingRetry };
+
+// Where props came from.
+enum class EnumEntryGetGameItem {
+  ChestBox = 1,
+  RewardAd,
+  Challenge,
+  HappyFanFan,
+  StepReward,
+  SaveFishDailyTask,
+  SaveFishWeekTask,
+  CollectionFromGame,
+  SaveFishPassReward,
+  FirstWinReward,
+  FeedPetChestBox,
+  RemoveAdBox,
+  FreeJungleTreasure,
+  PayJungleTreasure,
+  StarChest,
+};
+
+}  // namespace ZtGame
