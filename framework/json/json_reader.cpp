@@ -14,7 +14,7 @@ using Json = nlohmann::json;
 
 std::optional<int64_t> WholeNumber(const Json& value) {
   constexpr double kLimit = 0x1p63;
-  if (value.is_string()) return ParseNumber<int64_t>(value.get_ref<const std::string&>());
+  if (value.is_string()) return TryParse<int64_t>(value.get_ref<const std::string&>());
   if (value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX) return std::nullopt;
   if (value.is_number_integer()) return value.get<int64_t>();
   if (!value.is_number_float()) return std::nullopt;
@@ -56,7 +56,7 @@ int64_t JsonReader::AsInteger(int64_t min, int64_t max) const {
 
 double JsonReader::AsNumber() const {
   if (value_->is_number()) return value_->get<double>();
-  const std::optional<double> number = IsText() ? ParseNumber<double>(AsText()) : std::nullopt;
+  const std::optional<double> number = IsText() ? TryParse<double>(AsText()) : std::nullopt;
   if (!number) Expected("a number");
   return *number;
 }
@@ -89,7 +89,7 @@ void JsonReader::ForEachMember(const Visitor& visit) const {
 }
 
 int64_t JsonReader::IntegerKey() const {
-  const std::optional<int64_t> number = ParseNumber<int64_t>(key_);
+  const std::optional<int64_t> number = TryParse<int64_t>(key_);
   if (!number) throw JsonError(Place() + "expected a whole number as the key");
   return *number;
 }

@@ -14,18 +14,13 @@ constexpr std::string_view kBlanks = " \t\n\v\f\r";
 char LowerCase(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter; }
 
 template <class T>
-bool TryParse(std::string_view text, T& value, T defaultValue) {
-  const std::optional<T> number = ParseNumber<T>(text);
+bool ParseInto(std::string_view text, T& value, T defaultValue) {
+  const std::optional<T> number = TryParse<T>(text);
   value = number.value_or(defaultValue);
   return number.has_value();
 }
 
 }  // namespace
-
-std::string_view Trim(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
 
 std::string ToLower(std::string_view text) {
   std::string lower(text);
@@ -56,10 +51,10 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 namespace StringExtention {
 
 bool TryToLong(std::string_view text, int64_t& value, int64_t defaultValue) {
-  return TryParse(text, value, defaultValue);
+  return ParseInto(text, value, defaultValue);
 }
-bool TryToInt(std::string_view text, int& value, int defaultValue) { return TryParse(text, value, defaultValue); }
-int ToInt32(std::string_view text, int defaultValue) { return ParseNumber<int>(text).value_or(defaultValue); }
+bool TryToInt(std::string_view text, int& value, int defaultValue) { return ParseInto(text, value, defaultValue); }
+int ToInt32(std::string_view text, int defaultValue) { return TryParse<int>(text).value_or(defaultValue); }
 
 std::vector<int> ToIntArray(std::string_view text, std::string_view separator) {
   std::vector<int> numbers;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -9,10 +8,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/strings.h"
+#include "framework/prelude.h"
+
 // Text functions. Bytes are held in std::string throughout the game.
 namespace ZtFramework {
 
-std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
@@ -22,14 +23,12 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 // The decimal number that the whole text spells, blanks around it and a plus sign allowed.
 template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
+std::optional<T> TryParse(std::string_view text) {
   text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  T number{};
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
+  const std::optional<T> number = ParseNumber<T>(text);
   if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(number)) return std::nullopt;
+    if (number && !std::isfinite(*number)) return std::nullopt;
   }
   return number;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "framework/storage/local_pref_keys.h"
+
 // The game's keys in the settings store.
 namespace ZtGame::GameLocalPrefKeys {
+
+using namespace ZtFramework::LocalPrefKeys;
 
 inline constexpr char KEY_SETTING_TILR_ICON[] = "key_setting_tile_icon";
 inline constexpr char KEY_SETTING_TILR_ICON_UNLOCK[] = "key_setting_tile_icon_unlock";
