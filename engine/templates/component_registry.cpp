@@ -3,14 +3,19 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/templates/node_pool.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 
 namespace engine {
 
 ComponentRegistry::ComponentRegistry() {
   Add<Canvas, CanvasGroup, RectMask, Image, PointerListener>();
 
-  Add<Button>();
+  Add<Button, Slider, ScrollView, NodePool>();
+  Add<HorizontalLayout, VerticalLayout, GridLayout, SizeFitter>();
 }
 
 }  // namespace engine
