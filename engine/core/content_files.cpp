@@ -30,6 +30,11 @@ std::optional<fs::path> ContentFiles::Find(std::string_view relativePath) {
   return std::nullopt;
 }
 
+fs::path ContentFiles::Require(std::string_view relativePath) {
+  if (auto path = Find(relativePath)) return *path;
+  throw ContentError("the game's file " + std::string(relativePath) + " is missing");
+}
+
 std::optional<std::string> ContentFiles::Read(std::string_view relativePath) {
   const auto path = Find(relativePath);
   return path ? ReadFile(*path) : std::nullopt;

@@ -19,6 +19,8 @@ struct ContentError : std::runtime_error {
 namespace ContentFiles {
 
 std::optional<std::filesystem::path> Find(std::string_view relativePath);
+/// Like `Find`, but a missing file is a content error.
+std::filesystem::path Require(std::string_view relativePath);
 std::optional<std::string> Read(std::string_view relativePath);
 /// The full paths of all files with this extension (".xml") below a folder, sorted.
 std::vector<std::filesystem::path> List(std::string_view folder, std::string_view extension);

@@ -2,12 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
 namespace engine {
 
-/// Pixels that the backend can draw: an atlas page, a glyph page or a picture made at run time.
 class Texture;
 
 /// A rectangle of a texture. Those of the sprite library keep their address until the game ends.
@@ -24,5 +24,7 @@ struct Sprite {
 
 /// The baked sprite of that name, or null.
 const Sprite* FindSprite(std::string_view name);
+/// The baked sprites of one atlas ("ui", "board"), by name.
+std::vector<const Sprite*> SpritesInAtlas(std::string_view atlas);
 
 }  // namespace engine

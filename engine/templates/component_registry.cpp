@@ -4,6 +4,7 @@
 #include "engine/draw/image.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/templates/node_pool.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 ComponentRegistry::ComponentRegistry() {
-  Add<Canvas, CanvasGroup, RectMask, Image, PointerListener>();
+  Add<Canvas, CanvasGroup, RectMask, Image, Text, PointerListener>();
 
   Add<Button, Slider, ScrollView, NodePool>();
   Add<HorizontalLayout, VerticalLayout, GridLayout, SizeFitter>();
