@@ -22,7 +22,8 @@ struct DebugLabels : Singleton<DebugLabels>, Object {
 }  // namespace
 
 void DebugLabel(const Rect& screenRect, std::string_view text, float fontSize, const Color& color) {
-  const TextBox box{.rect = screenRect, .fontSize = fontSize, .align = Align::Left, .valign = VerticalAlign::Top, .fit = false};
+  const TextBox box{
+      .rect = screenRect, .fontSize = fontSize, .align = Align::Left, .valign = VerticalAlign::Top, .fit = false};
   DebugLabels::Instance().labels.emplace_back(LayOutText(ParsePlain(text).characters, box), color);
   World::Instance().MarkChanged();
 }

@@ -45,7 +45,8 @@ std::string FillIn(std::string_view pattern, const TextArguments& arguments) {
   std::string text;
   while (!pattern.empty()) {
     const std::size_t close = pattern.starts_with('{') ? pattern.find('}') : pattern.npos;
-    const TextArgument* argument = close == pattern.npos ? nullptr : FindArgument(pattern.substr(1, close - 1), arguments);
+    const TextArgument* argument =
+        close == pattern.npos ? nullptr : FindArgument(pattern.substr(1, close - 1), arguments);
     text += argument ? argument->value : pattern.substr(0, 1);
     pattern.remove_prefix(argument ? close + 1 : 1);
   }
