@@ -1,7 +1,7 @@
 #pragma once
 
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/config/config_manager.h"
@@ -10,7 +10,7 @@ namespace ZtGame {
 
 // The rows of a table, valid for the whole game; none when the table is empty.
 template <class Row>
-std::span<const Row> TableRows(const std::string& table) {
+std::span<const Row> TableRows(std::string_view table) {
   const auto* rows = ZtFramework::ConfigManager::Instance().GetConfigDataSync<std::vector<Row>>(table);
   return rows ? std::span<const Row>(*rows) : std::span<const Row>();
 }

@@ -1,6 +1,10 @@
 #include "game/data/ids/const.h"
 
+#include "platform/deploy_settings.h"
+
 namespace ZtGame::Const {
+
+std::string GOOGLE_STORE_URL() { return platform::Deploy().Text("links.store_url"); }
 
 std::string_view GamePropIcons(PropAdRewardEnum prop) {
   switch (prop) {

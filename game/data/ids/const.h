@@ -24,7 +24,7 @@ inline constexpr int CONTEST_ASSET_ID = 10000;
 inline constexpr int CONTEST_TREASURECHEST_ID = 100001;
 inline constexpr int LEVEL_FAKE_CHEST = 100002;
 
-// The page of the game in the app store; empty while no store host is set.
+// The page of the game in the app store; empty while none is set.
 std::string GOOGLE_STORE_URL();
 
 // The sprite of something that a rewarded ad gives.
