@@ -8,6 +8,7 @@ from pathlib import Path
 from common import PACKAGE_LOCK, ROOT, SCRIPTS, BakeError, Cache, digest, write_file
 
 ART = ROOT / "content/art"
+AUDIO = ROOT / "content/audio"
 
 # The steps import their modules only when they run: every build asks for a bake, and most have nothing to do.
 
@@ -36,8 +37,15 @@ def _bake_art(folder, output):
     bake_art(folder, output, Cache())
 
 
+def _bake_audio(folder, output):
+    from audio import bake_audio
+
+    bake_audio(folder, output, Cache())
+
+
 def bake(options):
     _when_changed(ART, options.output, _bake_art)
+    _when_changed(AUDIO, options.output, _bake_audio)
 
 
 def sheet(options):

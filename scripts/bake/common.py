@@ -60,7 +60,7 @@ def installed(path):
     return path
 
 
-def run_tool(command, source, stdin=None, env=None):
+def run_tool(command, source, stdin=None, env=None, output="stdout"):
     """Runs a program and returns its output; a failure is blamed on `source`."""
     import subprocess  # Costs more than a whole bake that has nothing to do.
 
@@ -70,7 +70,7 @@ def run_tool(command, source, stdin=None, env=None):
         raise BakeError(f"{command[0]} is missing: run scripts/setup") from None
     if done.returncode != 0:
         raise BakeError(f"{source}: {command[0]}: {(done.stderr or done.stdout).decode().strip()}")
-    return done.stdout
+    return getattr(done, output)
 
 
 def in_parallel(work, items):

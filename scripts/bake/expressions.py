@@ -21,6 +21,16 @@ def mix(first, second, share):
     return "#" + bytes(round(a + (b - a) * share) for a, b in pairs).hex()
 
 
+def _pick(words, index):
+    choices = words.split()
+    return parameter_value(choices[int(index) % len(choices)])
+
+
+def parameter_value(text):
+    """A parameter as expressions see it: a number when it reads as one."""
+    return float(text) if _NUMBER.fullmatch(text) else text
+
+
 _FUNCTIONS = {
     "__builtins__": {},
     "abs": abs,
@@ -31,13 +41,8 @@ _FUNCTIONS = {
     "mix": mix,
     "lighter": lambda colour, share: mix(colour, "#ffffff", share),
     "darker": lambda colour, share: mix(colour, "#000000", share),
-    "pick": lambda words, index: words.split()[int(index) % len(words.split())],
+    "pick": _pick,
 }
-
-
-def parameter_value(text):
-    """A parameter as expressions see it: a number when it reads as one."""
-    return float(text) if _NUMBER.fullmatch(text) else text
 
 
 @functools.cache
