@@ -3,6 +3,8 @@ configure_file(${CMAKE_BINARY_DIR}/precompiled.cpp.in ${CMAKE_BINARY_DIR}/precom
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
+# Without time stamps inside it, the precompiled header is the same on every build and ccache can reuse it.
+target_compile_options(precompiled PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 
 function(use_precompiled_headers target)
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)

@@ -9,7 +9,7 @@ from pathlib import Path
 
 from common import BakeError, digest, in_parallel, installed, publish, recipe, run_tool, shown
 
-_SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
+_SOUND_FONT = Path("/usr/share/sounds/sf3/FluidR3Mono_GM.sf3")
 _SAMPLE_RATE = 44100
 _PEAK_CEILING_DB = -3
 _LOOP_TAIL_SECONDS = 6
@@ -92,11 +92,12 @@ class _Rendering:
         return self._sox(["-m", body, tail], "loop.wav", "trim", 0, end)
 
     def level(self, wave):
-        report = run_tool(["sox", wave, "-n", "stats"], self.origin, output="stderr").decode()
+        # The meter ignores its first quarter of a second, which is all there is of a click.
+        report = run_tool(["sox", wave, "-n", "pad", 0.3, "stats"], self.origin, output="stderr").decode()
         figures = dict(re.findall(r"^(.+) dB +(-?\d+\.\d+)", report, re.MULTILINE))
         if "Pk lev" not in figures:
             raise BakeError(f"{self.origin}: the score is silent")
-        loudness = float(figures.get("RMS lev" if self.score.loops else "RMS Pk", figures["RMS lev"]))
+        loudness = float(figures["RMS lev" if self.score.loops else "RMS Pk"])
         gain = min(self.score.level - loudness, _PEAK_CEILING_DB - float(figures["Pk lev"]))
         return self._sox([wave, "-C", 5], "sound.ogg", "gain", gain)
 
