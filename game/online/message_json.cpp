@@ -122,7 +122,11 @@ bool Read(std::string_view text, Message& message) {
   json parsed = json::parse(text, shallow, /*allow_exceptions=*/false);
   if (!parsed.is_object()) return false;
   const std::string renamed = WithSchemaNames(std::move(parsed), message.GetDescriptor()).dump();
-  return google::protobuf::util::JsonStringToMessage(renamed, &message).ok();
+  return ReadStrict(renamed, message);
+}
+
+bool ReadStrict(std::string_view text, Message& message) {
+  return google::protobuf::util::JsonStringToMessage(std::string(text), &message).ok();
 }
 
 }  // namespace ZtGame::MessageJson

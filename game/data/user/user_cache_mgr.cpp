@@ -4,11 +4,14 @@
 #include <fmt/format.h>
 
 #include "framework/events/main_thread_call.h"
+#include "framework/events/zt_event_center.h"
 #include "framework/storage/local_cache_helper.h"
 #include "framework/storage/local_cache_keys.h"
 #include "framework/storage/local_prefs_helper.h"
+#include "game/data/event_payloads.h"
 #include "game/data/ids/game_local_pref_keys.h"
 #include "game/data/user/save_file.h"
+#include "game/data/zt_event_type.h"
 #include "game/prelude.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -19,6 +22,14 @@ void UserCacheMgr::Initialize() {
   LoadCache(currUserId_);
   const std::string nickName = LocalPrefsHelper::GetString(GameLocalPrefKeys::KEY_SETTING_NICK_NAME, "");
   if (!nickName.empty()) userCache_.set_player_name(nickName);
+
+  // A crash or a power cut gives no pause to save in, so progress is also written at its milestones.
+  auto& events = ZtEventCenter::Instance();
+  const auto onResult = [](int /*levelId*/) { Instance().MustSaveCacheSoon(); };
+  events.AddListener(ZtEventType::E_NOTIFY_FINISHED_GAME_LEVEL, Lifetime(), onResult);
+  events.AddListener(ZtEventType::E_NOTIFY_FAIL_GAME_LEVEL, Lifetime(), onResult);
+  events.AddListener(ZtEventType::E_NOTIFY_CHANGE_SCENE, Lifetime(),
+                     [](const TransitionLoadingData&) { Instance().MustSaveCache(); });
 }
 
 void UserCacheMgr::LoadCache(int userId) {

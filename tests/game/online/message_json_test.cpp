@@ -46,5 +46,13 @@ TEST(MessageJson, ReadsNamesInAnyCaseAndRefusesOtherTexts) {
   EXPECT_NO_THROW(MessageJson::Read(deep, answer));
 }
 
+TEST(MessageJson, ReadsSeedAnswersStrictly) {
+  MTLevelSeedResponse answer;
+  ASSERT_TRUE(MessageJson::ReadStrict(
+      R"({"ans":[{"level":30,"diff_seed":"77","diffValue":0.5,"fillCount":null,"IsFromServer":true}]})", answer));
+  EXPECT_EQ(answer.ShortDebugString(), "ans { level: 30 diff_seed: 77 diff_value: 0.5 IsFromServer: true }");
+  EXPECT_FALSE(MessageJson::ReadStrict(R"({"ans":[{"level":30,"extra":1}]})", answer));
+}
+
 }  // namespace
 }  // namespace ZtGame

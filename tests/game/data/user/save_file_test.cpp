@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 
+#include "framework/events/zt_event_center.h"
 #include "framework/storage/local_cache_helper.h"
+#include "game/data/event_payloads.h"
 #include "game/data/ids/goods_ids.h"
+#include "game/data/zt_event_type.h"
 #include "platform/files.h"
 #include "schemas/game_sync.pb.h"
 #include "tests/support/player_fixture.h"
@@ -177,6 +180,23 @@ TEST_F(SaveFileTest, NothingIsWrittenWithoutAChangeOrBeforeTheLoad) {
   unloaded.SetUserId(5);
   unloaded.MustSaveCache();
   EXPECT_FALSE(Cache().IsUserLocalDataExist());
+}
+
+TEST_F(SaveFileTest, ProgressUpToALevelResultOrASceneChangeSurvivesACrash) {
+  const std::function<void(ZtEventCenter&)> milestones[] = {
+      [](auto& events) { events.PostEvent(ZtEventType::E_NOTIFY_FINISHED_GAME_LEVEL, 1); },
+      [](auto& events) { events.PostEvent(ZtEventType::E_NOTIFY_FAIL_GAME_LEVEL, 1); },
+      [](auto& events) { events.PostEvent(ZtEventType::E_NOTIFY_CHANGE_SCENE, TransitionLoadingData{}); },
+  };
+  int stars = 0;
+  for (const auto& reach : milestones) {
+    Cache().AddUserStarCount(1);
+    reach(ZtEventCenter::Instance());
+    Step();
+    Cache().AddUserStarCount(100);
+    ReloadPlayer();
+    EXPECT_EQ(Cache().CurrentStarCount(), ++stars);
+  }
 }
 
 TEST_F(SaveFileTest, AClaimNotedAfterItsGrantSurvivesACrash) {
