@@ -33,6 +33,9 @@ using TextArguments = std::vector<TextArgument>;
 /// Every text that the player reads, by key: all files of `content/strings/` in one.
 class StringTable : public Singleton<StringTable> {
  public:
+  /// The one language that the texts are written in.
+  static constexpr char kLocaleName[] = "English (en)";
+
   /// Throws a ContentError for a faulty file.
   StringTable();
 

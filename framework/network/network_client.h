@@ -16,6 +16,8 @@ class MessageLite;
 
 namespace ZtFramework {
 
+struct ServerAddress;
+
 using NetworkMessageHandler = std::function<void(const std::string& payload)>;
 
 // One long-lived link to a server: it connects, keeps a pulse going, reconnects, numbers requests and routes answers
@@ -26,6 +28,7 @@ class NetworkClient : public engine::Component {
   void StartConnect();
   // `StartConnect`, if the device has a network.
   void CheckConnectionToServer();
+  bool IsOpening() const { return isOpening_; }
   bool IsOpened() const { return smartTcpClient_.State() == EClientState::Open; }
 
   // Sends under the next session id, even when the frame is then dropped.
@@ -55,8 +58,8 @@ class NetworkClient : public engine::Component {
  protected:
   NetworkClient();
 
-  // Connects to the server given by "Host" and "Port", and checks on the link every `checkPeriod` seconds.
-  void KeepAlive(const std::map<std::string, std::string>& server, float checkPeriod);
+  // Connects to the server and checks on the link every `checkPeriod` seconds.
+  void KeepAlive(const ServerAddress& server, float checkPeriod);
 
   virtual void OnTcpClientOpen();
   void OnTeardown() override;
