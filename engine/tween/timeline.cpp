@@ -45,7 +45,7 @@ void Timeline::PlayLoopTo(float time) {
 void Timeline::Finish() {
   if (!IsLive()) return;
   status = Status::Completed;
-  if (onComplete) Guarded("tween callback", onComplete);
+  if (onComplete) Guarded("[Tween] callback", onComplete);
   if (ended) ended->SetResult(true);
 }
 
@@ -90,7 +90,7 @@ void Timeline::RewindParts() {
 }
 
 void Timeline::Call(const Action& action) const {
-  if (action && IsLive()) Guarded("tween callback", action);
+  if (action && IsLive()) Guarded("[Tween] callback", action);
 }
 
 }  // namespace engine

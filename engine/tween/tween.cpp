@@ -44,7 +44,7 @@ class TweenPlayer : public Singleton<TweenPlayer>, public Object {
       if (!timeline.paused) timeline.PlayTo(timeline.position + Time::Delta(timeline.timeMode));
     } catch (...) {
       timeline.status = Timeline::Status::Killed;
-      Log::Exception("tween", std::current_exception());
+      Log::Exception("[Tween] step", std::current_exception());
     }
     // Not at the kill itself, which often comes from the teardown of the very object that waits.
     if (timeline.ended && !timeline.IsLive()) timeline.ended->SetResult(false);
