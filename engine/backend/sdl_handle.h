@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/draw/texture.h"
+
 namespace engine {
 
 template <auto Free>
@@ -24,6 +26,12 @@ template <class T>
 T* OrThrow(T* made, const std::string& problem) {
   if (!made) throw std::runtime_error(problem + ": " + SDL_GetError());
   return made;
+}
+
+/// A surface for reading that shares the bitmap's pixels.
+inline SurfaceHandle ViewAsSurface(const Bitmap& bitmap) {
+  return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
+                                                          bitmap.height, 32, bitmap.Pitch(), SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ struct Bitmap {
   Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
 
   bool IsEmpty() const { return pixels.empty(); }
+  /// The bytes in a row.
+  int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
 

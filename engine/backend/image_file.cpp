@@ -1,0 +1,28 @@
+#include "engine/backend/image_file.h"
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/backend/sdl_handle.h"
+
+namespace engine {
+
+Bitmap LoadImage(const std::filesystem::path& file) {
+  const std::string problem = "cannot read the image " + file.string();
+  SurfaceHandle surface(OrThrow(IMG_Load(file.c_str()), problem));
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(OrThrow(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), problem));
+  }
+  Bitmap bitmap(surface->w, surface->h);
+  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.Pitch());
+  return bitmap;
+}
+
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  const SurfaceHandle surface = ViewAsSurface(bitmap);
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/backend/speakers.h"
+
+#include <SDL2/SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "engine/audio/audio_device.h"
+#include "engine/backend/sdl_subsystem.h"
+#include "engine/core/log.h"
+#include "engine/core/scope_exit.h"
+#include "engine/core/singleton.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kVoices = 24;
+constexpr int kAnyVoice = -1;
+constexpr int kForever = -1;
+
+int Milliseconds(float seconds) { return static_cast<int>(seconds * 1000); }
+
+struct Mixer {
+  Mixer() {
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) throw std::runtime_error(SDL_GetError());
+    Mix_AllocateChannels(kVoices);
+  }
+  Mixer(const Mixer&) = delete;
+  ~Mixer() {
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+
+  SdlSubsystem audio{SDL_INIT_AUDIO, "no audio driver"};
+};
+
+/// Effects are decoded when first played and kept; music is streamed.
+class Speakers final : public AudioDevice {
+ public:
+  ~Speakers() override { Mix_HaltMusic(); }
+
+  void PlaySound(const std::filesystem::path& file, float fadeIn) override {
+    const auto [sound, isNew] = sounds_.try_emplace(file);
+    if (isNew) sound->second.reset(Reported(Mix_LoadWAV(file.c_str()), file));
+    if (!sound->second) return;
+    if (Mix_GroupAvailable(kAnyVoice) < 0) Mix_HaltChannel(Mix_GroupOldest(kAnyVoice));
+    if (fadeIn > 0) {
+      Mix_FadeInChannel(kAnyVoice, sound->second.get(), 0, Milliseconds(fadeIn));
+    } else {
+      Mix_PlayChannel(kAnyVoice, sound->second.get(), 0);
+    }
+  }
+
+  void StopSound(const std::filesystem::path& file) override {
+    const auto sound = sounds_.find(file);
+    for (int voice = 0; sound != sounds_.end() && voice < kVoices; ++voice) {
+      if (Mix_GetChunk(voice) == sound->second.get()) Mix_HaltChannel(voice);
+    }
+  }
+
+  void StopAllSounds() override { Mix_HaltChannel(kAnyVoice); }
+
+  void PlayMusic(const std::filesystem::path& file, double from, float fadeIn) override {
+    Mix_HaltMusic();  // The mixer would otherwise block until a fade has ended.
+    music_.reset(Reported(Mix_LoadMUS(file.c_str()), file));
+    if (music_) Mix_FadeInMusicPos(music_.get(), kForever, Milliseconds(fadeIn), from);
+  }
+
+  void StopMusic(float fadeOut) override { Mix_FadeOutMusic(Milliseconds(fadeOut)); }
+  double MusicPosition() const override { return music_ ? std::max(0.0, Mix_GetMusicPosition(music_.get())) : 0; }
+  void SetMusicMuted(bool muted) override { Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME); }
+
+  void SetSuspended(bool suspended) override {
+    suspended ? Mix_Pause(kAnyVoice) : Mix_Resume(kAnyVoice);
+    suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
+  }
+
+ private:
+  template <class T>
+  static T* Reported(T* loaded, const std::filesystem::path& file) {
+    if (!loaded) Log::Error("cannot play {}: {}", file.string(), SDL_GetError());
+    return loaded;
+  }
+
+  Mixer mixer_;
+  std::map<std::filesystem::path, SdlHandle<Mix_Chunk, Mix_FreeChunk>> sounds_;
+  SdlHandle<Mix_Music, Mix_FreeMusic> music_;
+};
+
+/// On a machine without sound, the system's audio libraries print pages of complaints while SDL tries them.
+std::unique_ptr<Speakers> OpenQuietly() {
+  const int console = ::dup(STDERR_FILENO);
+  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (console >= 0) ::dup2(nowhere, STDERR_FILENO);
+  const ScopeExit restore([&] {
+    ::dup2(console, STDERR_FILENO);
+    ::close(console);
+    ::close(nowhere);
+  });
+  return std::make_unique<Speakers>();
+}
+
+}  // namespace
+
+void OpenSpeakers() {
+  try {
+    Services::Provide<AudioDevice>(OpenQuietly());
+  } catch (const std::runtime_error& error) {
+    Log::Info("playing without sound: {}", error.what());
+  }
+}
+
+}  // namespace engine
