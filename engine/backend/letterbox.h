@@ -11,8 +11,8 @@ inline Vec2 FlipY(Vec2 point) { return {point.x, kDesignSize.y - point.y}; }
 class Letterbox {
  public:
   explicit Letterbox(Vec2 windowPixels)
-      : size_(glm::max(Vec2{1}, glm::round(kDesignSize * std::min(windowPixels.x / kDesignSize.x,
-                                                                  windowPixels.y / kDesignSize.y)))),
+      : size_(glm::max(Vec2{1}, glm::round(kDesignSize *
+                                           std::min(windowPixels.x / kDesignSize.x, windowPixels.y / kDesignSize.y)))),
         origin_(glm::floor((windowPixels - size_) * 0.5f)) {}
 
   float PixelsPerUnit() const { return size_.y / kDesignSize.y; }

@@ -25,7 +25,8 @@ int Milliseconds(float seconds) { return static_cast<int>(seconds * 1000); }
 
 struct Mixer {
   Mixer() {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) throw std::runtime_error(SDL_GetError());
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0)
+      throw std::runtime_error(SDL_GetError());
     Mix_AllocateChannels(kVoices);
   }
   Mixer(const Mixer&) = delete;

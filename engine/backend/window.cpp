@@ -34,9 +34,10 @@ WindowHandle OpenWindow(const std::string& title) {
   SDL_GetDisplayUsableBounds(0, &display);
   const Vec2 size = glm::round(kDesignSize * (display.h * kStartHeightShare / kDesignSize.y));
   // Hidden until the renderer is there, which may have to make the window anew.
-  WindowHandle window(OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
-                              "cannot open a window"));
+  WindowHandle window(
+      OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+              "cannot open a window"));
   SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
   SDL_SetWindowIcon(window.get(), ViewAsSurface(LoadImage(ContentFiles::Require("icon.png"))).get());
   return window;
@@ -89,7 +90,8 @@ class Window::Loop {
       case SDL_MOUSEMOTION: return input.PushMove(ToScreen(event.motion.x, event.motion.y));
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: return Handle(event.button);
-      case SDL_MOUSEWHEEL: return input.PushWheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+      case SDL_MOUSEWHEEL:
+        return input.PushWheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
       case SDL_TEXTINPUT: return input.onText.Emit(event.text.text);
       case SDL_KEYDOWN: return SendKey(event.key.keysym.sym);
       default: return;

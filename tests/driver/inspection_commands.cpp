@@ -74,7 +74,8 @@ void AddShotCommand(Commands& commands, Driver& driver) {
 void AddSoundCommands(Commands& commands, Driver& driver) {
   const auto played = std::make_shared<std::vector<std::string>>();
   Audio::Instance().onPlayed.Connect(driver, [played](const std::string& name) { played->push_back(name); });
-  commands.Add("sounds", [played](const Arguments&) { Driver::Answer(nlohmann::json(std::exchange(*played, {})).dump()); });
+  commands.Add("sounds",
+               [played](const Arguments&) { Driver::Answer(nlohmann::json(std::exchange(*played, {})).dump()); });
   commands.Add("expect-sound NAME", [played](const Arguments& words) {
     if (std::erase(*played, words.Word(0)) == 0) throw DriverFailure("it was not played");
   });

@@ -12,7 +12,8 @@ using namespace engine;
 void Await(Driver& driver, const std::string& path, bool present) {
   const auto reached = [&] { return (World::Instance().FindActive(path) != nullptr) == present; };
   if (driver.StepUntil(reached, Driver::kAwaitSeconds)) return;
-  throw DriverFailure(fmt::format("\"{}\" is still {} after {} s", path, present ? "missing" : "there", Driver::kAwaitSeconds));
+  throw DriverFailure(
+      fmt::format("\"{}\" is still {} after {} s", path, present ? "missing" : "there", Driver::kAwaitSeconds));
 }
 
 void Skip(Driver& driver, int minutes) {
