@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/core/singleton.h"
 #include "game/data/activities/activity_view_data.h"
 #include "game/data/config/activity_config.h"
@@ -19,7 +20,7 @@ namespace ZtGame {
 
 // Runs the lobby's timed activities. Their records live in the user cache, and are created and renewed only at
 // start-up and after a won level. Each activity's operations are defined in a file of its own.
-class ActivityDataManager : public engine::Singleton<ActivityDataManager> {
+class ActivityDataManager : public engine::Singleton<ActivityDataManager>, public engine::Object {
  public:
   // Renews what is due and starts listening.
   void Init();

@@ -10,6 +10,7 @@
 #include "game/data/goods/goods_mgr.h"
 #include "game/data/ids/goods_ids.h"
 #include "game/data/ids/ranges.h"
+#include "game/data/pets/pet_data_manager.h"
 #include "game/data/user/save_file.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "game/data/zt_event_type.h"
@@ -207,7 +208,7 @@ void UserAssetMgrExd::AddItemWithQuality(int goodId, int64_t goodNum) {
   if (goodId <= 0) return;
   if (EnumGoodTypeRange::PetEggs.IsIn(goodId)) {
     LogEventHelper::LogEvent("egg_get");
-    // PENDING(PetDataManager::GotPetEgg): PetDataManager::Instance().GotPetEgg(goodId);
+    PetDataManager::Instance().GotPetEgg(goodId);
     UserCacheMgr::Instance().MustSaveCacheSoon();
   } else {
     UserAssetMgr::Instance().AddItemQuantity(goodId, goodNum);

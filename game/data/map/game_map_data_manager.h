@@ -28,10 +28,10 @@ class GameMapDataManager : public engine::Singleton<GameMapDataManager> {
   void Initialize();
 
   // The levels of the player's country group; row i is level i + 1.
-  const std::vector<MapGameLevelConfig>& GetMapGameLevelConfig();
+  std::span<const MapGameLevelConfig> GetMapGameLevelConfig();
   // Null for a level that the table does not have.
   const MapGameLevelConfig* GetMapGameLevelConfig(int levelId);
-  const std::vector<MapChapterConfig>& GetMapChapterConfig() const;
+  std::span<const MapChapterConfig> GetMapChapterConfig() const;
   // A level before the first chapter counts to the first; null only when there are no chapters.
   const MapChapterConfig* GetMapChapterConfig(int levelId) const;
   // The end of the last chapter; -1 when there are no chapters.
@@ -99,10 +99,8 @@ class GameMapDataManager : public engine::Singleton<GameMapDataManager> {
   void ServerToClientData(const PSyncGameLevel& level);
 
  private:
-  const std::vector<MapGameLevelConfig>& MergedLevelTable(const std::string& groupTable);
-
   int enterLevelId_ = 0;
-  std::map<std::string, std::vector<MapGameLevelConfig>> mergedTables_;  // by the name of the group's table
+  std::map<std::string, std::vector<MapGameLevelConfig>> mergedTables_;  // by country group
 };
 
 }  // namespace ZtGame

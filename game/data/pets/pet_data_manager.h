@@ -73,6 +73,9 @@ class PetDataManager : public engine::Singleton<PetDataManager> {
   // None when the player has neither egg nor pet.
   std::optional<PSyncPets> SyncDataToServer() const;
   void ServerToClientData(const PSyncPetsRsp& message);
+
+ private:
+  void SaveAndAnnounce();
 };
 
 }  // namespace ZtGame
