@@ -11,6 +11,7 @@
 #include "framework/events/zt_event_center.h"
 #include "game/data/map/game_map_data_manager.h"
 #include "game/data/zt_event_type.h"
+#include "platform/device.h"
 #include "tests/support/player_fixture.h"
 
 namespace tests {
@@ -18,12 +19,15 @@ namespace tests {
 // Values of TZ: far east, far west, and one with daylight saving.
 inline constexpr std::array kTimeZones{"UTC0", "LINT-14", "HST10", "CET-1CEST,M3.5.0,M10.5.0/3"};
 
-// A new player on a small map of plain levels.
+// A new player on a small map of plain levels, in a country whose weeks start on Monday.
 class ProgressFixture : public PlayerFixture {
  protected:
   static constexpr int kLevelCount = 40;
 
-  ProgressFixture() { WriteLevels({}); }
+  ProgressFixture() {
+    platform::ThisDevice().CultureName = "en-GB";
+    WriteLevels({});
+  }
 
   // Gives some levels further JSON fields. Do it before the map is first used.
   void WriteLevels(std::map<int, std::string> fields) {
@@ -32,7 +36,8 @@ class ProgressFixture : public PlayerFixture {
       rows.push_back(fmt::format(R"({{"LevelId": {}{}{}}})", id, fields[id].empty() ? "" : ", ", fields[id]));
     }
     WriteRows("map_gamelevel_default", rows);
-    WriteTable("map_chapters", R"([{"Id": 1, "StartLevel": 1, "EndLevel": 20}, {"Id": 2, "StartLevel": 21, "EndLevel": 40}])");
+    WriteTable("map_chapters",
+               R"([{"Id": 1, "StartLevel": 1, "EndLevel": 20}, {"Id": 2, "StartLevel": 21, "EndLevel": 40}])");
   }
 
   void WriteRows(const std::string& table, const std::vector<std::string>& rows) {

@@ -43,9 +43,7 @@ constexpr std::array<ActivityKey, 7> ActivityNameDict{{
     {EnumActivityName::LoginFb, Configs::ACTIVITY_FB},
 }};
 
-std::span<const ActivityMainCfgItem> Activities() {
-  return TableRows<ActivityMainCfgItem>(Configs::ACTIVITY_MAIN_CFG);
-}
+std::span<const ActivityMainCfgItem> Activities() { return TableRows<ActivityMainCfgItem>(Configs::ACTIVITY_MAIN_CFG); }
 
 EnumActivityName NameOf(const ActivityMainCfgItem& row) {
   const ActivityKey* entry = FindBy(ActivityNameDict, &ActivityKey::key, row.Activity);
@@ -74,11 +72,8 @@ std::optional<ActivityNodeUIData> NodeOf(const ActivityMainCfgItem& row) {
       node.IsFinishedInLife = OwnsNoAds();
       node.IsIniting = StoreOffersNoAds();
       return node;
-    case EnumActivityName::LoginFb:
-      node.IsFinishedInLife = !UserCacheMgr::Instance().UserFbId().empty();
-      return node;
-    default:
-      return std::nullopt;
+    case EnumActivityName::LoginFb: node.IsFinishedInLife = !UserCacheMgr::Instance().UserFbId().empty(); return node;
+    default: return std::nullopt;
   }
 }
 
@@ -108,23 +103,15 @@ void ActivityDataManager::CheckToCreateOrUpdateActivityData(int passedLevelId) {
   for (const ActivityMainCfgItem& row : Activities()) {
     if (!IsInLife(row.Life) || CurrentLevel() < row.UnlockCondition) continue;
     switch (NameOf(row)) {
-      case EnumActivityName::DailyBouns:
-        UpdateDailyBonusData(row.Refresh, row.LimitedTimes);
-        break;
-      case EnumActivityName::Fanfan:
-        UpdateFlopActivityData(row.Refresh, row.LimitedTimes);
-        break;
-      case EnumActivityName::SaveFish:
-        UpdateDailySaveFishActivityData();
-        break;
-      case EnumActivityName::JungleTreasure:
-        UpdateJungleTreasureActivityData();
-        break;
+      case EnumActivityName::DailyBouns: UpdateDailyBonusData(row.Refresh, row.LimitedTimes); break;
+      case EnumActivityName::Fanfan: UpdateFlopActivityData(row.Refresh, row.LimitedTimes); break;
+      case EnumActivityName::SaveFish: UpdateDailySaveFishActivityData(); break;
+      case EnumActivityName::JungleTreasure: UpdateJungleTreasureActivityData(); break;
       case EnumActivityName::FirstWinReward:
-        if (passedLevelId >= 1 && GameMapDataManager::Instance().IsFirstWinInNowDay(passedLevelId)) UpdateFirstWinOnDay();
+        if (passedLevelId >= 1 && GameMapDataManager::Instance().IsFirstWinInNowDay(passedLevelId))
+          UpdateFirstWinOnDay();
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -1,5 +1,6 @@
 // ActivityDataManager: the card flip.
 
+#include "framework/events/zt_event_center.h"
 #include "framework/telemetry/log_event_helper.h"
 #include "framework/telemetry/mt_operation_manager.h"
 #include "game/data/activities/activity_data_manager.h"
@@ -7,12 +8,11 @@
 #include "game/data/config/configs.h"
 #include "game/data/config/table_rows.h"
 #include "game/data/find_by.h"
+#include "game/data/goods/user_asset_mgr.h"
+#include "game/data/zt_event_type.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/online/telemetry/game_mt_operate_type.h"
 #include "game/prelude.h"
-#include "framework/events/zt_event_center.h"
-#include "game/data/goods/user_asset_mgr.h"
-#include "game/data/zt_event_type.h"
 
 namespace ZtGame {
 namespace {

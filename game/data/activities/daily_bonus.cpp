@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/events/zt_event_center.h"
 #include "framework/telemetry/log_event_helper.h"
 #include "framework/telemetry/mt_operation_manager.h"
 #include "game/data/activities/activity_data_manager.h"
@@ -9,12 +10,11 @@
 #include "game/data/config/configs.h"
 #include "game/data/config/table_rows.h"
 #include "game/data/find_by.h"
+#include "game/data/goods/user_asset_mgr.h"
+#include "game/data/zt_event_type.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/online/telemetry/game_mt_operate_type.h"
 #include "game/prelude.h"
-#include "framework/events/zt_event_center.h"
-#include "game/data/goods/user_asset_mgr.h"
-#include "game/data/zt_event_type.h"
 
 namespace ZtGame {
 namespace {
@@ -102,7 +102,8 @@ void ActivityDataManager::OnDailyBonusWatchAd() {
   const ActivityDailyBonusCfgItem* row = ClaimableRow(gift);
   if (!row) return;
   Claim(gift, row->GetWay.empty() ? 1 : std::max(row->GetWay.back(), 1));
-  GameBuryingPointManager::Instance().MTGetGameItem(RewardsAt(Bonus().rewards(), gift), EnumEntryGetGameItem::StepReward);
+  GameBuryingPointManager::Instance().MTGetGameItem(RewardsAt(Bonus().rewards(), gift),
+                                                    EnumEntryGetGameItem::StepReward);
   ZtEventCenter::Instance().PostEvent(ZtEventType::E_NOTIFY_DAILY_BONUS_TAKE_REWARD_FINISHED);
 }
 

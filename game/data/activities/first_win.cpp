@@ -1,15 +1,15 @@
 // ActivityDataManager: the reward for the first win of the day.
 
 #include "framework/telemetry/mt_operation_manager.h"
+#include "framework/util/utility.h"
 #include "game/data/activities/activity_data_manager.h"
 #include "game/data/activities/activity_records.h"
 #include "game/data/config/configs.h"
 #include "game/data/config/table_rows.h"
+#include "game/data/goods/reward_drop_package_data_manager.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/online/telemetry/game_mt_operate_type.h"
 #include "game/prelude.h"
-#include "framework/util/utility.h"
-#include "game/data/goods/reward_drop_package_data_manager.h"
 
 namespace ZtGame {
 namespace {
@@ -53,6 +53,8 @@ std::vector<RewardItemCfg> ActivityDataManager::ClaimFirstWinReward() {
   return rewards;
 }
 
-bool ActivityDataManager::IsFirstWinFinishedInLife() const { return !WasGrantedToday() || FirstWin().status() > STARTED; }
+bool ActivityDataManager::IsFirstWinFinishedInLife() const {
+  return !WasGrantedToday() || FirstWin().status() > STARTED;
+}
 
 }  // namespace ZtGame

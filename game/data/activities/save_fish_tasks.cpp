@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/events/zt_event_center.h"
 #include "framework/telemetry/log_event_helper.h"
 #include "framework/telemetry/mt_operation_manager.h"
 #include "game/data/activities/activity_data_manager.h"
@@ -9,14 +10,13 @@
 #include "game/data/config/configs.h"
 #include "game/data/config/table_rows.h"
 #include "game/data/find_by.h"
+#include "game/data/goods/user_asset_mgr.h"
+#include "game/data/ids/goods_ids.h"
+#include "game/data/map/game_map_data_manager.h"
+#include "game/data/zt_event_type.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/online/telemetry/game_mt_operate_type.h"
 #include "game/prelude.h"
-#include "framework/events/zt_event_center.h"
-#include "game/data/goods/user_asset_mgr.h"
-#include "game/data/zt_event_type.h"
-#include "game/data/ids/goods_ids.h"
-#include "game/data/map/game_map_data_manager.h"
 
 namespace ZtGame {
 namespace {
@@ -70,7 +70,8 @@ void DescribeDailyTasks(SaveFishUIData& view, const PDialySaveFish& rescue) {
   const TaskRows tasks = RowsOfType(kDailyTask);
   for (const DailySaveFishTaskCfg& task : tasks) {
     view.DailyTasksStatus.push_back(StatusAt(rescue.dailytaskstatus(), task.Id - 1, PLAYING_STARTED));
-    view.DailyTasksProgress.emplace_back(std::min(rescue.numberofsavingfishtoday(), task.NeedCondition), task.NeedCondition);
+    view.DailyTasksProgress.emplace_back(std::min(rescue.numberofsavingfishtoday(), task.NeedCondition),
+                                         task.NeedCondition);
     view.DailyTasksRewards.push_back(RewardsAt(rescue.dailyrewards(), task.Id - 1));
   }
   GameMapDataManager& map = GameMapDataManager::Instance();

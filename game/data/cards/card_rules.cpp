@@ -27,7 +27,8 @@ std::vector<int> GoldCardsOfBegunThemes(Cards cards, std::span<const int> owned)
   std::vector<int> gold;
   for (const CardCollectableItemCfg& card : cards) {
     const int cardId = CardIdOf(card);
-    if (card.IsGoldCard == 1 && cardId > 0 && ownedByTheme[card.ThemeId] >= kCardsThatBeginATheme) gold.push_back(cardId);
+    if (card.IsGoldCard == 1 && cardId > 0 && ownedByTheme[card.ThemeId] >= kCardsThatBeginATheme)
+      gold.push_back(cardId);
   }
   return gold;
 }

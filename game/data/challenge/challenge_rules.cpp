@@ -113,7 +113,8 @@ void AddBegunWeeks(PChallengeDatas& stored, Levels levels, Week current, int fre
   const int lastThemeId = LastThemeId(levels);
   const bool yearHasTurned = highest >= current.index;
   if (yearHasTurned) {
-    for (int done = highest; done < lastThemeId; ++done) StartWeek(stored, levels, {done + 1, current.year - 1}, freePlays);
+    for (int done = highest; done < lastThemeId; ++done)
+      StartWeek(stored, levels, {done + 1, current.year - 1}, freePlays);
   }
   for (int index = yearHasTurned ? 1 : highest + 1; index <= std::min(lastThemeId, current.index); ++index) {
     const Week week{index, current.year};

@@ -40,32 +40,22 @@ int LevelStillRequiredFor(EnumActivityName activity) {
 bool FeatureDataManager::IsFeatureUnlock(EnumFeatureKey key) const {
   const GameMapDataManager& map = GameMapDataManager::Instance();
   switch (key) {
-    case EnumFeatureKey::Challenge:
-      return map.IsLevelFinished(GetUnLockCondition(key));
+    case EnumFeatureKey::Challenge: return map.IsLevelFinished(GetUnLockCondition(key));
     case EnumFeatureKey::Banner:
-    case EnumFeatureKey::DoubleBlueStar:
-      return map.GetCurrentPlayingLevel() >= GetUnLockCondition(key);
-    default:
-      return false;
+    case EnumFeatureKey::DoubleBlueStar: return map.GetCurrentPlayingLevel() >= GetUnLockCondition(key);
+    default: return false;
   }
 }
 
 int FeatureDataManager::GetUnLockCondition(EnumFeatureKey key) const {
   switch (key) {
-    case EnumFeatureKey::Challenge:
-      return MapSettings::ChallengeUnlockLevel();
-    case EnumFeatureKey::Banner:
-      return MapSettings::BannerUnlockLevel();
-    case EnumFeatureKey::DoubleBlueStar:
-      return MapSettings::DoubleStar().unlockLevel;
-    case EnumFeatureKey::ActivitySaveFish:
-      return LevelStillRequiredFor(EnumActivityName::SaveFish);
-    case EnumFeatureKey::ActivityDailyBonus:
-      return LevelStillRequiredFor(EnumActivityName::DailyBouns);
-    case EnumFeatureKey::ActivityFlop:
-      return LevelStillRequiredFor(EnumActivityName::Fanfan);
-    default:
-      return 0;
+    case EnumFeatureKey::Challenge: return MapSettings::ChallengeUnlockLevel();
+    case EnumFeatureKey::Banner: return MapSettings::BannerUnlockLevel();
+    case EnumFeatureKey::DoubleBlueStar: return MapSettings::DoubleStar().unlockLevel;
+    case EnumFeatureKey::ActivitySaveFish: return LevelStillRequiredFor(EnumActivityName::SaveFish);
+    case EnumFeatureKey::ActivityDailyBonus: return LevelStillRequiredFor(EnumActivityName::DailyBouns);
+    case EnumFeatureKey::ActivityFlop: return LevelStillRequiredFor(EnumActivityName::Fanfan);
+    default: return 0;
   }
 }
 

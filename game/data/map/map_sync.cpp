@@ -49,7 +49,8 @@ PSyncChangesGameLevel GameMapDataManager::SyncDataToServer() const {
   if (auto pets = PetDataManager::Instance().SyncDataToServer()) *message.mutable_pets() = std::move(*pets);
   message.set_otherdata(cache.OtherData());
   for (const PLevelData& record : cache.LevelCache().level_datas()) {
-    if (!record.issync() && record.playingstatus() >= PLAYING_FINISHED) *message.add_gamelevels() = ToServerLevel(record);
+    if (!record.issync() && record.playingstatus() >= PLAYING_FINISHED)
+      *message.add_gamelevels() = ToServerLevel(record);
   }
   return message;
 }

@@ -117,7 +117,8 @@ PetUIData PetDataManager::GetUIData() const {
     const PPetItemData* record = OwnedRecord(row);
     view.PetItemDatas.push_back(record ? GetPetUIItemData(record->petid()) : LockedEntry(row));
   }
-  std::ranges::sort(view.PetItemDatas, {}, [](const PetItemData& pet) { return std::pair(pet.UnlockLevel, pet.FromEggId); });
+  std::ranges::sort(view.PetItemDatas, {},
+                    [](const PetItemData& pet) { return std::pair(pet.UnlockLevel, pet.FromEggId); });
   return view;
 }
 

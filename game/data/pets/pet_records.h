@@ -20,7 +20,9 @@ inline std::span<const PetItemConfig> Rows() { return TableRows<PetItemConfig>(C
 
 inline bool IsHatched(const PPetItemData& record) { return record.petid() > 0; }
 
-inline const PetItemConfig* RowOf(const PPetItemData& record) { return FindBy(Rows(), &PetItemConfig::Id, record.id()); }
+inline const PetItemConfig* RowOf(const PPetItemData& record) {
+  return FindBy(Rows(), &PetItemConfig::Id, record.id());
+}
 inline const PetItemConfig* RowOfPet(int petId) { return FindBy(Rows(), &PetItemConfig::PetId, petId); }
 
 inline PPetItemData* RecordOfRow(int rowId) { return FindBy(*Stored().mutable_pets(), &PPetItemData::id, rowId); }

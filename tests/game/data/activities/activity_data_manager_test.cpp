@@ -19,6 +19,7 @@ class Activities : public tests::ProgressFixture {
     std::map<int, std::string> fishLevels;
     for (int level = 2; level <= 9; ++level) fishLevels[level] = R"("GameType": 1)";
     WriteLevels(fishLevels);
+    WriteTable("match_tbsavefishkeyconfig", "[]");
     WriteTable("activity_dailybouns", R"([
       {"Id": 1, "RewardPool": [{"GoodsId": 3001, "Weight": 2}], "GetWay": [1, 1], "WaitTime": 0},
       {"Id": 2, "RewardPool": [{"GoodsId": 3002, "Weight": 2}], "GetWay": [1, 3], "WaitTime": 60},

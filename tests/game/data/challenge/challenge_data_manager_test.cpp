@@ -100,6 +100,14 @@ TEST_P(ChallengeInZone, TheWeekTurnsWhenItsCountdownEndsAndLeavesOpenFragmentsLo
   EXPECT_EQ(StatusesOf(past), (Statuses{UnKnow, Lock, Lock, Lock, Lock, Lock}));
 }
 
+TEST_F(Challenge, ThemesFollowTheWeeksOfThePlayersCountry) {
+  platform::ThisDevice().CultureName = "en-US";
+  SetNow(DateTime(2027, 1, 9, 23, 59));
+  EXPECT_EQ(ShownWeeks().back(), 2);
+  PassMinutes(1);
+  EXPECT_EQ(ShownWeeks().back(), 3);
+}
+
 TEST_P(ChallengeInZone, ANewYearReplacesLastYearsWeeks) {
   SetNow(DateTime(2027, 1, 1, 12, 0));
   Rebuild();

@@ -18,7 +18,8 @@ class Pets : public tests::ProgressFixture {
     for (const auto& [n, level] : std::map<int, int>{{1, 25}, {2, 10}, {3, 30}}) {
       rows.push_back(fmt::format(R"({{"Id": {0}, "PetId": 700{0}, "FromEggId": 800{0}, "HatchTime": 1.5,
         "TreasureBoxNeedLove": 100, "TreasureBoxMaxClaimCount": 1, "TreasureBoxFlushTime": 1,
-        "DropIds": [{{"GoodsId": 11, "Weight": 1}}]}})", n));
+        "DropIds": [{{"GoodsId": 11, "Weight": 1}}]}})",
+                                 n));
       eggLevels[level] = fmt::format(R"("Rewards": [{{"GoodsId": 800{}, "Num": 1}}])", n);
     }
     WriteRows("pet_config", rows);
