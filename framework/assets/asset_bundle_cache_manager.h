@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/singleton.h"
+#include "engine/core/strings.h"
+#include "engine/draw/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/task/task.h"
+#include "framework/prelude.h"
+
+namespace ZtFramework {
+
+// A template that is known to exist.
+struct ObjectTemplate {
+  std::string Name;
+
+  Node& Instantiate(Node& parent) const;
+};
+
+// The game's door to its assets by name. The engine's libraries do the caching; this adds the preloads and the
+// answers for what is missing.
+class AssetBundleCacheManager : public Singleton<AssetBundleCacheManager> {
+ public:
+  // Preloads the tables.
+  Task<> Initialize();
+  // Fails when the baked sprites are missing.
+  Task<> LoadCommonImageAtlas();
+  Task<> LoadShareFontAsset();
+
+  // Never null: a name without a sprite gives the clear "No_Image" and one warning.
+  const Sprite* GetSpriteSync(std::string_view name);
+  const Sprite* GetSprite(std::string_view name) { return GetSpriteSync(name); }
+  // Null for a missing sprite, so that the caller keeps its current background.
+  const Sprite* LoadBackGroundImage(std::string_view name) const { return FindSprite(name); }
+
+  // Without regard to case; nothing when there is no such template.
+  std::optional<ObjectTemplate> GetGameObjectSync(std::string_view name) const;
+  std::optional<ObjectTemplate> GetGameObject(std::string_view name) const { return GetGameObjectSync(name); }
+
+  // A table or layout; null when there is none.
+  const std::string* GetFileInfoSync(std::string_view name) const;
+  // The same, but only if it is loaded already.
+  const std::string* GetFileInfo(std::string_view name) const;
+
+  // Replaces the current scene. When the task fails, the current scene stays.
+  Task<> AsyncLoadScene(std::string scene);
+
+ private:
+  NameMap<const Sprite*> standIns_;
+};
+
+}  // namespace ZtFramework

@@ -1,0 +1,10 @@
+#include "game/app/module.h"
+
+#include "engine/templates/component_registry.h"
+#include "game/app/dev_screens.h"
+
+namespace ZtGame {
+
+void RegisterAppModule() {}
+
+}  // namespace ZtGame

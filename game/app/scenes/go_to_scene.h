@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/app/scenes/scene_data.h"
+
+// Each files its record in the tunnel and queues E_NOTIFY_CHANGE_SCENE, on which the transition screen loads the scene.
+namespace ZtGame::GoToScene {
+
+void ToLobbyLevelScene(ToLobbySceneData data);
+void ToGameScene(ToGameSceneData data);
+void ToChallengeLobbyScene(ToChallengeLobbySceneData data);
+void ToChallengeGameScene(ToChallengeGameSceneData data);
+void ToBrainGameScene(ToGameSceneData data);
+void ToFlopLobbyScene(ToFlopLobbySceneData data);
+
+}  // namespace ZtGame::GoToScene

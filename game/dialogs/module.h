@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ZtGame {
+
+// Registers the components and developer screens of the dialogs and reward shows.
+void RegisterDialogsModule();
+
+}  // namespace ZtGame

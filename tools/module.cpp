@@ -1,0 +1,10 @@
+#include "tools/module.h"
+
+#include "engine/templates/component_registry.h"
+#include "game/app/dev_screens.h"
+
+namespace ZtGame {
+
+void RegisterToolsModule() {}
+
+}  // namespace ZtGame
