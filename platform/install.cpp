@@ -14,8 +14,10 @@
 #include "platform/link_opener.h"
 #include "platform/local_notifications.h"
 #include "platform/remote_config.h"
+#include "platform/reporting/local_reporting.h"
 #include "platform/services_core.h"
 #include "platform/settings_store.h"
+#include "platform/social/local_social.h"
 #include "platform/stepped_clock.h"
 #include "platform/system_clock.h"
 
@@ -70,6 +72,10 @@ void InstallStandIns() {
   Provide<ServicesCore, LocalServicesCore>();
   Provide<RemoteConfigService, LocalRemoteConfig>(DataPath() / "remote_config.json");
   Provide<NotificationService, LocalNotifications>(DataPath() / "notifications.json");
+  const std::filesystem::path reports = DataPath() / "reports";
+  Provide<AnalyticsService, LocalAnalytics>(reports);
+  Provide<AttributionService, LocalAttribution>(reports);
+  Provide<SocialService, LocalSocial>(reports);
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 namespace ZtFramework {
 
 // A game whose servers are one peer on loopback.
-class LinkFixture : public tests::FrameworkFixture {
+template <class Base>
+class WithPeer : public Base {
  protected:
-  LinkFixture() { Set("server.transport_key=" + std::string(kTestTransportKeyHex)); }
+  WithPeer() {
+this->Set("server.host=127.0.0.1");
+this->Set("server.transport_key=" + std::string(kTestTransportKeyHex)); }
 
   ServerAddress PeerAddress() const { return {"127.0.0.1", peer.Port()}; }
 
@@ -52,5 +55,7 @@ class LinkFixture : public tests::FrameworkFixture {
 
   LoopbackPeer peer;
 };
+
+using LinkFixture = WithPeer<tests::FrameworkFixture>;
 
 }  // namespace ZtFramework

@@ -8,15 +8,20 @@ namespace ZtGame::RlsDbg {
 namespace {
 
 // A host is reached by HTTPS unless the setting names a scheme itself.
-std::string PublicAddress(std::string_view hostKey, std::string_view path) {
-  const std::string& host = platform::Deploy().Text(hostKey);
+std::string PublicAddress(const std::string& host, std::string_view path) {
   if (host.empty()) return "";
   return fmt::format("{}{}{}", host.find("://") == std::string::npos ? "https://" : "", host, path);
 }
 
-// The AI services are called by the game's server, inside its own network.
+// The account and AI services are called by the game's server, which has them on its own machine unless a setting
+// names another.
+std::string HostBehindServer(std::string_view hostKey) {
+  const std::string& host = platform::Deploy().Text(hostKey);
+  return host.empty() && !platform::Deploy().Text("server.host").empty() ? "127.0.0.1" : host;
+}
+
 std::string AiAddress(std::string_view portKey, std::string_view path) {
-  const std::string& host = platform::Deploy().Text("web.ai_host");
+  const std::string host = HostBehindServer("web.ai_host");
   return host.empty() ? "" : fmt::format("http://{}:{}{}", host, platform::Deploy().Integer(portKey), path);
 }
 
@@ -24,9 +29,9 @@ std::string AiAddress(std::string_view portKey, std::string_view path) {
 
 std::string HotUpdateServer() { return platform::Deploy().Text("hot_update.url"); }
 
-std::string DataCenter() { return PublicAddress("web.data_center_host", "/api/report/clientlog"); }
+std::string DataCenter() { return PublicAddress(platform::Deploy().Text("web.data_center_host"), "/api/report/clientlog"); }
 
-std::string AccountURL() { return PublicAddress("web.account_host", "/login/authorize"); }
+std::string AccountURL() { return PublicAddress(HostBehindServer("web.account_host"), "/login/authorize"); }
 
 std::string AI_HOST() { return AiAddress("web.ai_proxy_port", "/api/aiproxy/"); }
 
