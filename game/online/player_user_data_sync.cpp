@@ -7,6 +7,7 @@
 #include "framework/json/json.h"
 #include "framework/startup/global_info.h"
 #include "framework/util/string_extention.h"
+#include "game/app/scenes/go_to_scene.h"
 #include "game/data/config/account_records.h"
 #include "game/data/config/rls_dbg.h"
 #include "game/data/goods/user_asset_mgr.h"
@@ -59,7 +60,7 @@ void RestoreMapProgress(const PSyncChangesGameLevelRsp& levels) {
   GameMapDataManager::Instance().ServerToClientData(levels);
   GameMapDataManager::Instance().CleanTempData();
   FeatureDataManager::Instance().SetActivityLockOneDay();
-  // PENDING(GoToScene::ToLobbyLevelScene): with a ToLobbySceneData whose IsGameSuccess is false
+  GoToScene::ToLobbyLevelScene({});
 }
 
 }  // namespace

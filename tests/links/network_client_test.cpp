@@ -22,9 +22,8 @@ class NetworkClientTest : public LinkFixture {
     ZtEventCenter::Instance().AddListener(ZtBaseEventType::E_NETWORK_ASSIST_OPEN, Lifetime(), [this] { ++opens; });
   }
 
-  void Place(ServerAddress server) {
+  void Start(ServerAddress server) {
     GlobalInfo::Instance().MTAssistServer = std::move(server);
-    link = Scene().AddChild("MT").Add<AssistClient>();
     Step();
   }
 
@@ -35,13 +34,13 @@ class NetworkClientTest : public LinkFixture {
     return Until([&] { return !link->IsOpening(); });
   }
 
-  Ref<AssistClient> link;
+  Ref<AssistClient> link = Scene().AddChild("MT").Add<AssistClient>();
   int opens = 0;
 };
 
 TEST_F(NetworkClientTest, NumbersRequestsAndRoutesAnswersToTheFirstHandler) {
-  Place({" 127.0.0.1 ", peer.Port()});
   link->SendRequest("lost", 7);
+  Start({" 127.0.0.1 ", peer.Port()});
   ASSERT_TRUE(Opens(1));
 
   std::vector<std::string> answers;
@@ -58,7 +57,7 @@ TEST_F(NetworkClientTest, NumbersRequestsAndRoutesAnswersToTheFirstHandler) {
 
 TEST_F(NetworkClientTest, PulsesEveryThirtySecondsFromTheOpenWhateverTheTimeScale) {
   Time::SetScale(0);
-  Place(PeerAddress());
+  Start(PeerAddress());
   ASSERT_TRUE(Opens(1));
   for (const auto& [seconds, pulses] : {std::pair{29.9f, 0}, {0.2f, 1}, {30, 2}}) {
     StepSeconds(seconds);
@@ -69,7 +68,7 @@ TEST_F(NetworkClientTest, PulsesEveryThirtySecondsFromTheOpenWhateverTheTimeScal
 
 TEST_F(NetworkClientTest, TriesThreeTimesASecondApartAndThenWaitsForTheCheck) {
   peer.Refuse();
-  Place(PeerAddress());
+  Start(PeerAddress());
   for (int retry = 0; retry < 2; ++retry) {
     ASSERT_TRUE(AttemptEnds());
     Step(Time::kFramesPerSecond - 1);
@@ -87,7 +86,7 @@ TEST_F(NetworkClientTest, TriesThreeTimesASecondApartAndThenWaitsForTheCheck) {
 }
 
 TEST_F(NetworkClientTest, ComesBackAfterAResetButAfterANormalCloseOnlyByTheCheckWithANetwork) {
-  Place(PeerAddress());
+  Start(PeerAddress());
   ASSERT_TRUE(Opens(1) && Settle(*link));
   peer.Reset();
   ASSERT_TRUE(Until([&] { return !link->IsOpened(); }));
@@ -104,7 +103,7 @@ TEST_F(NetworkClientTest, ComesBackAfterAResetButAfterANormalCloseOnlyByTheCheck
 }
 
 TEST_F(NetworkClientTest, RecoversFromAFailureToStartConnecting) {
-  Place({"127.0.0.1", 70000});
+  Start({"127.0.0.1", 70000});
   EXPECT_FALSE(link->IsOpening());
 
   link->SetPort(peer.Port());
@@ -113,7 +112,7 @@ TEST_F(NetworkClientTest, RecoversFromAFailureToStartConnecting) {
 }
 
 TEST_F(NetworkClientTest, StaysOffWithoutAHost) {
-  Place({"", peer.Port()});
+  Start({"", peer.Port()});
   for (int frame = 0; frame < 11 * Time::kFramesPerSecond; ++frame) {
     ASSERT_FALSE(link->IsOpening());
     Step();

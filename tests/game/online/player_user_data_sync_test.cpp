@@ -4,6 +4,7 @@
 
 #include "framework/events/zt_base_event_type.h"
 #include "framework/events/zt_event_center.h"
+#include "game/data/event_payloads.h"
 #include "game/data/ids/goods_ids.h"
 #include "game/data/map/game_map_data_manager.h"
 #include "game/data/pets/pet_data_manager.h"
@@ -145,7 +146,10 @@ TEST_F(PlayerUserDataSyncTest, ProgressGoodsAndPetsArePushedAndRestoredIntoAnEmp
   ASSERT_GT(pet, 0);
 
   MoveToAnEmptyDataFolder();
+  std::optional<EnumSceneName> sentTo;
+  ZtEventCenter::Instance().AddListener(ZtEventType::E_NOTIFY_CHANGE_SCENE, Lifetime(), [&](TransitionLoadingData change) { sentTo = change.SceneName; });
   Start();
+  EXPECT_EQ(sentTo, EnumSceneName::LobbyHome);
   ReloadPlayer();
   EXPECT_EQ(Cache().UserId(), kUserId);
   EXPECT_EQ(Cache().GetCurrentLevel(), 4);
