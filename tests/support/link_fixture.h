@@ -14,8 +14,9 @@ template <class Base>
 class WithPeer : public Base {
  protected:
   WithPeer() {
-this->Set("server.host=127.0.0.1");
-this->Set("server.transport_key=" + std::string(kTestTransportKeyHex)); }
+    this->Set("server.host=127.0.0.1");
+    this->Set("server.transport_key=" + std::string(kTestTransportKeyHex));
+  }
 
   ServerAddress PeerAddress() const { return {"127.0.0.1", peer.Port()}; }
 

@@ -29,7 +29,9 @@ std::string AiAddress(std::string_view portKey, std::string_view path) {
 
 std::string HotUpdateServer() { return platform::Deploy().Text("hot_update.url"); }
 
-std::string DataCenter() { return PublicAddress(platform::Deploy().Text("web.data_center_host"), "/api/report/clientlog"); }
+std::string DataCenter() {
+  return PublicAddress(platform::Deploy().Text("web.data_center_host"), "/api/report/clientlog");
+}
 
 std::string AccountURL() { return PublicAddress(HostBehindServer("web.account_host"), "/login/authorize"); }
 

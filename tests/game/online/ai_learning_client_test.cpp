@@ -32,7 +32,8 @@ TEST_F(AILearningClientTest, ForwardsAQueryWithItsHeadersAndClampedValues) {
   EXPECT_EQ(request.req_type(), 2);
   std::vector<std::string> fields;
   for (const HttpHead& head : request.heads()) fields.push_back(head.field());
-  EXPECT_THAT(fields, ElementsAre("Content-Type", "Accept", "Language", "PackageName", "Version", "OS", "Network", "IMEI", "filename"));
+  EXPECT_THAT(fields, ElementsAre("Content-Type", "Accept", "Language", "PackageName", "Version", "OS", "Network",
+                                  "IMEI", "filename"));
 }
 
 TEST_F(AILearningClientTest, KeepsTheDifficultyAnswerOfTheHighestLevel) {

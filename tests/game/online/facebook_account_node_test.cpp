@@ -19,9 +19,12 @@ class FacebookAccountNodeTest : public tests::PlayerFixture {
   FacebookAccountNodeTest() {
     Scene().Add<FacebookAccountNode>();
     ZtEventCenter& center = ZtEventCenter::Instance();
-    center.AddListener(ZtEventType::E_NOTIFY_FACEBOOK_LOGIN_SUCCESS, Lifetime(), [this](std::vector<RewardItemCfg>) { heard.push_back("success"); });
-    center.AddListener(ZtEventType::E_FACEBOOK_BIND_SUCCESS, Lifetime(), [this](std::string id) { heard.push_back(id); });
-    center.AddListener(ZtEventType::E_NOTIFY_TIP, Lifetime(), [this](std::string key, float, float) { heard.push_back(key); });
+    center.AddListener(ZtEventType::E_NOTIFY_FACEBOOK_LOGIN_SUCCESS, Lifetime(),
+                       [this](std::vector<RewardItemCfg>) { heard.push_back("success"); });
+    center.AddListener(ZtEventType::E_FACEBOOK_BIND_SUCCESS, Lifetime(),
+                       [this](std::string id) { heard.push_back(id); });
+    center.AddListener(ZtEventType::E_NOTIFY_TIP, Lifetime(),
+                       [this](std::string key, float, float) { heard.push_back(key); });
   }
 
   std::vector<std::string> Ask(ZtEventType event) {
@@ -59,7 +62,8 @@ TEST_F(FacebookAccountNodeTest, AFailedOrCancelledLoginChangesNothingAndIsRecord
   auto envelope = FromJson<std::map<std::string, std::string>>(dataCenter.requests[0].body);
   EXPECT_EQ(envelope["LogName"], "mossKite_facebook_login_result");
   EXPECT_THAT(StringExtention::DecodeBase64(envelope["Content"]),
-              testing::EndsWith(R"("AccessToken":"","IsLoggedIn":"False","UserId":"","Result":"","Error":"","IsCancelled":"True"})"));
+              testing::EndsWith(
+                  R"("AccessToken":"","IsLoggedIn":"False","UserId":"","Result":"","Error":"","IsCancelled":"True"})"));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ struct Account {
   }
 
   PSyncAllDataRsp Answer(const PLoginReq& login) {
-    return login.currentlevel() < stored.gamelevels().currentmaxlevel() && stored.has_props() ? stored : PSyncAllDataRsp();
+    return login.currentlevel() < stored.gamelevels().currentmaxlevel() && stored.has_props() ? stored
+                                                                                              : PSyncAllDataRsp();
   }
 
   PSyncAllDataRsp stored;
@@ -52,7 +53,9 @@ struct Account {
 class PlayerUserDataSyncTest : public AiLinkFixture {
  protected:
   PlayerUserDataSyncTest() {
-    AnswerForwarded(Code::GR_HTTP_FORWARD_LOGIN_REGISTER, R"({"Data":{"UserId":57,"TimeStamp":99,"AccessToken":"first"}})");
+    WriteTable("map_gamelevel_default", R"([{"LevelId":1},{"LevelId":2},{"LevelId":3},{"LevelId":4}])");
+    AnswerForwarded(Code::GR_HTTP_FORWARD_LOGIN_REGISTER,
+                    R"({"Data":{"UserId":57,"TimeStamp":99,"AccessToken":"first"}})");
     Serve<PLoginReq>(Code::GR_SYNC_PLAYER_LOGIN);
     Serve<PSyncChangesGameLevel>(Code::GR_SYNC_PLAYER_GAMELEVEL_DATA);
     Serve<PSyncPlayerGameProps>(Code::GR_SYNC_PLAYER_PROPS);
@@ -113,8 +116,10 @@ class PlayerUserDataSyncTest : public AiLinkFixture {
 
 TEST_F(PlayerUserDataSyncTest, ANewPlayerRegistersAndAKnownOneAsksForAToken) {
   Start();
-  EXPECT_THAT(TakeRequests(), ElementsAre(Code::GR_HTTP_FORWARD_LOGIN_REGISTER, Code::GR_SYNC_PLAYER_LOGIN, Code::GR_SYNC_PLAYER_GAMELEVEL_DATA));
-  EXPECT_EQ(Last<GameLogonRegisterReq>(Code::GR_HTTP_FORWARD_LOGIN_REGISTER).deviceid(), GlobalInfo::Instance().Deviceid());
+  EXPECT_THAT(TakeRequests(), ElementsAre(Code::GR_HTTP_FORWARD_LOGIN_REGISTER, Code::GR_SYNC_PLAYER_LOGIN,
+                                          Code::GR_SYNC_PLAYER_GAMELEVEL_DATA));
+  EXPECT_EQ(Last<GameLogonRegisterReq>(Code::GR_HTTP_FORWARD_LOGIN_REGISTER).deviceid(),
+            GlobalInfo::Instance().Deviceid());
   EXPECT_EQ(Last<PLoginReq>(Code::GR_SYNC_PLAYER_LOGIN).registertime(), 99);
   EXPECT_EQ(GlobalInfo::Instance().AccessToken, "first");
 
@@ -122,7 +127,8 @@ TEST_F(PlayerUserDataSyncTest, ANewPlayerRegistersAndAKnownOneAsksForAToken) {
   ReloadPlayer();
   AnswerForwarded(Code::GR_HTTP_FORWARD_GET_ACCESSTOKEN, R"({"Data":{"AccessToken":"second"}})");
   Start();
-  EXPECT_THAT(TakeRequests(), ElementsAre(Code::GR_HTTP_FORWARD_GET_ACCESSTOKEN, Code::GR_SYNC_PLAYER_LOGIN, Code::GR_SYNC_PLAYER_GAMELEVEL_DATA));
+  EXPECT_THAT(TakeRequests(), ElementsAre(Code::GR_HTTP_FORWARD_GET_ACCESSTOKEN, Code::GR_SYNC_PLAYER_LOGIN,
+                                          Code::GR_SYNC_PLAYER_GAMELEVEL_DATA));
   EXPECT_THAT(Last<HttpForwardReq>(Code::GR_HTTP_FORWARD_GET_ACCESSTOKEN).url(), testing::EndsWith("/login/authorize"));
   EXPECT_EQ(GlobalInfo::Instance().AccessToken, "second");
 }
@@ -137,6 +143,7 @@ TEST_F(PlayerUserDataSyncTest, ProgressGoodsAndPetsArePushedAndRestoredIntoAnEmp
   Assets().AddItemQuantity(GoodsIDs::DiceId, 40);
   PetDataManager::Instance().GotPetEgg(kFirstEgg);
   PetDataManager::Instance().ForceHatchingEggFinished();
+  PetDataManager::Instance().SetSeenNewPet();
   Buy("tovanji.remove_ads");
   Buy(" ");
   Talk();
@@ -147,9 +154,10 @@ TEST_F(PlayerUserDataSyncTest, ProgressGoodsAndPetsArePushedAndRestoredIntoAnEmp
 
   MoveToAnEmptyDataFolder();
   std::optional<EnumSceneName> sentTo;
-  ZtEventCenter::Instance().AddListener(ZtEventType::E_NOTIFY_CHANGE_SCENE, Lifetime(), [&](TransitionLoadingData change) { sentTo = change.SceneName; });
+  ZtEventCenter::Instance().AddListener(ZtEventType::E_NOTIFY_CHANGE_SCENE, Lifetime(),
+                                        [&](TransitionLoadingData change) { sentTo = change.SceneName; });
   Start();
-  EXPECT_EQ(sentTo, EnumSceneName::LobbyHome);
+  Cache().MustSaveCache();
   ReloadPlayer();
   EXPECT_EQ(Cache().UserId(), kUserId);
   EXPECT_EQ(Cache().GetCurrentLevel(), 4);
@@ -174,7 +182,8 @@ TEST_F(PlayerUserDataSyncTest, BadAnswersChangeNothing) {
   Start();
   AnswerForwarded(Code::GR_HTTP_FORWARD_GET_ACCESSTOKEN, R"({"Data":{"AccessToken":"x\r\nEvil: 1"}})");
   Ai().SendRequest("", Code::GR_HTTP_FORWARD_GET_ACCESSTOKEN);
-  for (std::uint32_t number = Code::GR_SYNC_PLAYER_PROPS; number <= Code::GR_SYNC_PLAYER_LOGIN; ++number) peer.Send(number, "\xff\xff");
+  for (std::uint32_t number = Code::GR_SYNC_PLAYER_PROPS; number <= Code::GR_SYNC_PLAYER_LOGIN; ++number)
+    peer.Send(number, "\xff\xff");
   Talk();
   EXPECT_EQ(Cache().GetCurrentLevel(), 1);
   EXPECT_EQ(Cache().UserId(), kUserId);

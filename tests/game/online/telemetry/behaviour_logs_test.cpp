@@ -54,7 +54,8 @@ TEST_F(BehaviourLogsTest, TheClickLogReplaysAnEarlyMapLevel) {
 
 TEST_F(BehaviourLogsTest, TheLevelRecordCountsEachMinuteOnce) {
   Connect();
-  BoardFacts facts{.levelId = 3, .fillId = 30, .partTileCount = 60, .tilesOnBoard = 20, .validSlotTiles = 7, .propUses = {1, 0, 2}};
+  BoardFacts facts{
+      .levelId = 3, .fillId = 30, .partTileCount = 60, .tilesOnBoard = 20, .validSlotTiles = 7, .propUses = {1, 0, 2}};
   const BoardReporter board([&] { return facts; });
   Levels().Initialize();
   Levels().StartGame();
@@ -65,9 +66,10 @@ TEST_F(BehaviourLogsTest, TheLevelRecordCountsEachMinuteOnce) {
   PassMinutes(1);
   Levels().MTSendUserGameInfo(UserGameInfoMgr::kLeft);
   ASSERT_EQ(AiLogNames(), std::vector(2, "TovanjiGameInfo" + platform::App().Version));
-  EXPECT_THAT(LastLog(), AllOf(HasSubstr(R"("LevelId":3,"MapId":30,"Result":2,"Revive":1,"Duration":3.0,)"),
-                               HasSubstr(R"("CompletionRate":33,"TileTotal":60,"ItemAll":[1,0,2],"ItemBuyAmount":[0,0,1],)"),
-                               HasSubstr(R"("TotalGameDuration":3.0,)")));
+  EXPECT_THAT(LastLog(),
+              AllOf(HasSubstr(R"("LevelId":3,"MapId":30,"Result":2,"Revive":1,"Duration":3.0,)"),
+                    HasSubstr(R"("CompletionRate":33,"TileTotal":60,"ItemAll":[1,0,2],"ItemBuyAmount":[0,0,1],)"),
+                    HasSubstr(R"("TotalGameDuration":3.0,)")));
 
   PassMinutes(30);
   Levels().StartGame();
@@ -106,9 +108,10 @@ TEST_F(BehaviourLogsTest, ASnapshotShowsWhatThePlayerCanSeeAndTake) {
   HandleUserActionToAI recorder([&] { return picture; });
   recorder.GameStartData();
   recorder.HandleTileData(false, 0, false, 3);
-  EXPECT_EQ(MessageJson::Write(recorder.Request().userbh(0)),
-            R"({"Gra":{"1":{"Array":[]},"2":{"Array":[1]},"3":{"Array":[2]},"4":{"Array":[]}},)"
-            R"("Cat":{"1":11,"2":-1,"3":13,"4":1100},"Ava":[3],"Sta":[11],"Done":true,"Reward":0,"Finish":false,"A":-1})");
+  EXPECT_EQ(
+      MessageJson::Write(recorder.Request().userbh(0)),
+      R"({"Gra":{"1":{"Array":[]},"2":{"Array":[1]},"3":{"Array":[2]},"4":{"Array":[]}},)"
+      R"("Cat":{"1":11,"2":-1,"3":13,"4":1100},"Ava":[3],"Sta":[11],"Done":true,"Reward":0,"Finish":false,"A":-1})");
   EXPECT_THAT(recorder.Request().userbh(1).ava(), ElementsAre(2, 3));
 
   recorder.SendMTUserBehavior(true);

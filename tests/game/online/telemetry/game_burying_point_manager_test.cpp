@@ -28,7 +28,8 @@ class TelemetryHubTest : public tests::PlayerFixture {
     ActionLogFiles().DeleteBoth();
     std::vector<std::string> entries;
     for (const auto& entry : batch.log_info()) {
-      entries.push_back(fmt::format("{} {}|{}|{}|{}", entry.log_number(), entry.field1(), entry.field2(), entry.field3(), entry.field4()));
+      entries.push_back(fmt::format("{} {}|{}|{}|{}", entry.log_number(), entry.field1(), entry.field2(),
+                                    entry.field3(), entry.field4()));
     }
     return entries;
   }
@@ -58,7 +59,8 @@ TEST_F(TelemetryHubTest, LevelEndEventsDependOnTheLevelAndItsPlays) {
   for (int play = 0; play < 2; ++play) Cache().IncreasePlayingTime(201);
   for (const int level : {21, 201, 202}) hub.FBGameOver(GameResult::Failed, level, 1);
   hub.FBGameOver(GameResult::Success, 1, 0);
-  EXPECT_THAT(analytics.Take(), ElementsAre("Normal_first_level21_fail", "Normal_level21_fail", "Normal_level201_fail", "Normal_level1_pass", "step_9"));
+  EXPECT_THAT(analytics.Take(), ElementsAre("Normal_first_level21_fail", "Normal_level21_fail", "Normal_level201_fail",
+                                            "Normal_level1_pass", "step_9"));
 }
 
 TEST_F(TelemetryHubTest, LevelRecordsListTheirValuesInTheServersOrder) {
@@ -76,8 +78,9 @@ TEST_F(TelemetryHubTest, LevelRecordsListTheirValuesInTheServersOrder) {
   hub.MTFirstGameResultDo(TileGameType::Normal, EnumGameFeature::None, 2, true, false, 77);
   hub.gameOverMTType = GameMTOperateType::CHALLENGE_GAME_OVER_RESULT_RELIVE;
   hub.MTFirstChallengeGameResultDo(TileGameType::Challenge, "1_2_3", 88, false, false);
-  EXPECT_THAT(TakeEntries(), ElementsAre("20001 0|3,2,1,5,v9,0,2,77||", "20002 0|3,2,1,45,1,0,0,0,v9,0,0,0,2,120000,77||",
-                                         "21003 1_2_3,88,0,0.456,0,0,0,0|||"));
+  EXPECT_THAT(TakeEntries(),
+              ElementsAre("20001 0|3,2,1,5,v9,0,2,77||", "20002 0|3,2,1,45,1,0,0,0,v9,0,0,0,2,120000,77||",
+                          "21003 1_2_3,88,0,0.456,0,0,0,0|||"));
 }
 
 TEST_F(TelemetryHubTest, DangerCountsFollowTheSlotBar) {
@@ -106,8 +109,9 @@ TEST_F(TelemetryHubTest, LanguageAndBannerAreReportedOnceAndDaysByTheList) {
     hub.OpenSoftware();
     AdvanceClock(platform::TimeSpan::FromDays(daysLater));
   }
-  EXPECT_THAT(analytics.Take(), ElementsAre("banner_show_5", "language_match systemLanguage=English selectLanguage=English (en)",
-                                            "day1_open", "day14_open", "day14_open"));
+  EXPECT_THAT(analytics.Take(),
+              ElementsAre("banner_show_5", "language_match systemLanguage=English selectLanguage=English (en)",
+                          "day1_open", "day14_open", "day14_open"));
 }
 
 }  // namespace
