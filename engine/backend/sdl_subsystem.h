@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/quiet_console.h"
 #include "engine/backend/sdl_handle.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 class SdlSubsystem {
  public:
   SdlSubsystem(Uint32 flag, const std::string& problem) : flag_(flag) {
+    const QuietConsole quiet;
     if (SDL_InitSubSystem(flag) != 0) throw std::runtime_error(problem + ": " + SDL_GetError());
   }
   SdlSubsystem(const SdlSubsystem&) = delete;

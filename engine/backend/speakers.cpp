@@ -1,15 +1,13 @@
 #include "engine/backend/speakers.h"
 
 #include <SDL2/SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <map>
 
 #include "engine/audio/audio_device.h"
+#include "engine/backend/quiet_console.h"
 #include "engine/backend/sdl_subsystem.h"
 #include "engine/core/log.h"
-#include "engine/core/scope_exit.h"
 #include "engine/core/singleton.h"
 
 namespace engine {
@@ -91,24 +89,12 @@ class Speakers final : public AudioDevice {
   SdlHandle<Mix_Music, Mix_FreeMusic> music_;
 };
 
-/// On a machine without sound, the system's audio libraries print pages of complaints while SDL tries them.
-std::unique_ptr<Speakers> OpenQuietly() {
-  const int console = ::dup(STDERR_FILENO);
-  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (console >= 0) ::dup2(nowhere, STDERR_FILENO);
-  const ScopeExit restore([&] {
-    ::dup2(console, STDERR_FILENO);
-    ::close(console);
-    ::close(nowhere);
-  });
-  return std::make_unique<Speakers>();
-}
-
 }  // namespace
 
 void OpenSpeakers() {
   try {
-    Services::Provide<AudioDevice>(OpenQuietly());
+    const QuietConsole quiet;
+    Services::Provide<AudioDevice>(std::make_unique<Speakers>());
   } catch (const std::runtime_error& error) {
     Log::Info("playing without sound: {}", error.what());
   }

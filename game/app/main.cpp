@@ -1,10 +1,9 @@
-// clang-format off
 #include "engine/backend/speakers.h"
 #include "engine/backend/window.h"
 #include "engine/scene/world.h"
-// PENDING(start): #include "game/app/game_start.h"
+#include "game/app/game_start.h"
 #include "game/app/program.h"
-// PENDING(start): #include "tools/module.h"
+#include "tools/module.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ int Play(const ZtGame::ProgramOptions& options) {
   ZtGame::PrepareGame(options);
   engine::Window window("Tovanji");
   engine::OpenSpeakers();
-// PENDING(start): ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.Screen});
+ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.Screen});
   const int exitCode = window.Run();
   engine::World::Instance().Quit();  // While the window lives, a second signal cannot cut the last save short.
   return exitCode;
@@ -21,6 +20,6 @@ int Play(const ZtGame::ProgramOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-// PENDING(start): ZtGame::RegisterToolsModule();
+ZtGame::RegisterToolsModule();
   return ZtGame::RunProgram({.Name = "tovanji", .Description = "A triple-tile puzzle under the sea.", .Run = Play}, argc, argv);
 }

@@ -1,4 +1,3 @@
-// clang-format off
 #include "game/app/program.h"
 
 #include <CLI/CLI.hpp>
@@ -7,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
 #include "engine/scene/world.h"
-// PENDING(start): #include "game/app/game_start.h"
+#include "game/app/game_start.h"
 #include "platform/data_folder.h"
 
 namespace ZtGame {
@@ -31,7 +30,7 @@ void AddSharedOptions(CLI::App& app, ProgramOptions& options) {
 }
 
 int ListScreens() {
-// PENDING(start): for (const auto& name : DevScreenNames()) fmt::print("{}\n", name);
+for (const auto& name : DevScreenNames()) fmt::print("{}\n", name);
   return 0;
 }
 

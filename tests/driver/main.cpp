@@ -1,4 +1,3 @@
-// clang-format off
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
@@ -6,10 +5,10 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
-// PENDING(start): #include "game/app/game_start.h"
+#include "game/app/game_start.h"
 #include "game/app/program.h"
 #include "tests/driver/commands.h"
-// PENDING(start): #include "tools/module.h"
+#include "tools/module.h"
 
 namespace tests {
 namespace {
@@ -64,7 +63,7 @@ int Drive(ZtGame::ProgramOptions options, const Settings& settings) {
   Driver driver(settings.driver);
   ZtGame::PrepareGame(options);
   const Commands commands = AllCommands(driver);
-// PENDING(start): settings.bare ? ZtGame::RegisterGame() : ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.Screen});
+settings.bare ? ZtGame::RegisterGame() : ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.Screen});
 
   std::ifstream file(settings.script);
   std::string place = "start-up";
@@ -83,7 +82,7 @@ int Drive(ZtGame::ProgramOptions options, const Settings& settings) {
 }  // namespace tests
 
 int main(int argc, char** argv) {
-// PENDING(start): ZtGame::RegisterToolsModule();
+ZtGame::RegisterToolsModule();
   tests::Settings settings;
   return ZtGame::RunProgram({.Name = "tovanji-drive",
                              .Description = "Plays Tovanji by commands, without a display; see docs/testing.md.",
