@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/draw/draw_order.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/draw_order.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
 #include "engine/text/glyph_atlas.h"

@@ -11,7 +11,7 @@ int Play(const ZtGame::ProgramOptions& options) {
   ZtGame::PrepareGame(options);
   engine::Window window("Tovanji");
   engine::OpenSpeakers();
-ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.Screen});
+  ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.Screen});
   const int exitCode = window.Run();
   engine::World::Instance().Quit();  // While the window lives, a second signal cannot cut the last save short.
   return exitCode;
@@ -20,6 +20,7 @@ ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.S
 }  // namespace
 
 int main(int argc, char** argv) {
-ZtGame::RegisterToolsModule();
-  return ZtGame::RunProgram({.Name = "tovanji", .Description = "A triple-tile puzzle under the sea.", .Run = Play}, argc, argv);
+  ZtGame::RegisterToolsModule();
+  return ZtGame::RunProgram({.Name = "tovanji", .Description = "A triple-tile puzzle under the sea.", .Run = Play},
+                            argc, argv);
 }

@@ -30,7 +30,7 @@ void AddSharedOptions(CLI::App& app, ProgramOptions& options) {
 }
 
 int ListScreens() {
-for (const auto& name : DevScreenNames()) fmt::print("{}\n", name);
+  for (const auto& name : DevScreenNames()) fmt::print("{}\n", name);
   return 0;
 }
 

@@ -63,7 +63,8 @@ int Drive(ZtGame::ProgramOptions options, const Settings& settings) {
   Driver driver(settings.driver);
   ZtGame::PrepareGame(options);
   const Commands commands = AllCommands(driver);
-settings.bare ? ZtGame::RegisterGame() : ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.Screen});
+  settings.bare ? ZtGame::RegisterGame()
+                : ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.Screen});
 
   std::ifstream file(settings.script);
   std::string place = "start-up";
@@ -82,11 +83,12 @@ settings.bare ? ZtGame::RegisterGame() : ZtGame::StartGame({.DeveloperTools = op
 }  // namespace tests
 
 int main(int argc, char** argv) {
-ZtGame::RegisterToolsModule();
+  ZtGame::RegisterToolsModule();
   tests::Settings settings;
-  return ZtGame::RunProgram({.Name = "tovanji-drive",
-                             .Description = "Plays Tovanji by commands, without a display; see docs/testing.md.",
-                             .AddOptions = [&](CLI::App& app) { tests::AddOptions(app, settings); },
-                             .Run = [&](const ZtGame::ProgramOptions& options) { return tests::Drive(options, settings); }},
-                            argc, argv);
+  return ZtGame::RunProgram(
+      {.Name = "tovanji-drive",
+       .Description = "Plays Tovanji by commands, without a display; see docs/testing.md.",
+       .AddOptions = [&](CLI::App& app) { tests::AddOptions(app, settings); },
+       .Run = [&](const ZtGame::ProgramOptions& options) { return tests::Drive(options, settings); }},
+      argc, argv);
 }

@@ -3,10 +3,10 @@
 #include "engine/core/content_files.h"
 #include "engine/draw/draw_order.h"
 #include "engine/templates/templates.h"
+#include "engine/text/debug_label.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_bitmap.h"
-#include "engine/text/debug_label.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine {
@@ -89,7 +89,8 @@ TEST_F(TextTest, AlignsItsInkInTheBox) {
 }
 
 TEST_F(TextTest, SpansNestAndLineHeightMovesTheNextLine) {
-  const Text& label = Label("a<color=#FF0000>b<size=50%><color=#00FF00>c</color>d</size></color><line-height=80%><br>e", {0, 0});
+  const Text& label =
+      Label("a<color=#FF0000>b<size=50%><color=#00FF00>c</color>d</size></color><line-height=80%><br>e", {0, 0});
   const auto& set = label.Layout().characters;
   ASSERT_EQ(Lines(label), "abcd\n|e");
   EXPECT_FALSE(set[0].color);
