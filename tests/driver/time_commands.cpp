@@ -31,9 +31,10 @@ void AddTimeCommands(Commands& commands, Driver& driver) {
   commands.Add("await-gone PATH...", [&](const Arguments& words) { Await(driver, words.Word(0), false); });
   commands.Add("skip MINUTES", [&](const Arguments& words) { Skip(driver, words.Integer(0)); });
 
-  commands.Add("pause", [](const Arguments&) {
+  commands.Add("pause", [&](const Arguments&) {
     World::Instance().SetFocused(false);
     World::Instance().SetPaused(true);
+    driver.Step();  // The window, too, ends the frame in which it was minimised.
   });
   commands.Add("resume", [](const Arguments&) {
     World::Instance().SetPaused(false);

@@ -63,6 +63,8 @@ TEST_F(Content, EveryStringIsDefinedOnceAndCanBeShown) {
   }
 }
 
+// PENDING(motion: clips): a Content test that loads every file of content/clips
+
 TEST_F(Content, EveryTableIsJson) {
   for (const fs::path& file : ContentFiles::List("tables", ".json")) {
     ReadJsonFile(file, [&](const nlohmann::json& table) { EXPECT_TRUE(table.is_structured()) << file; });
