@@ -1,8 +1,11 @@
 #include "engine/templates/component_registry.h"
 
+#include "engine/clips/animator.h"
+#include "engine/clips/skeleton.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/particles/particle_system.h"
 #include "engine/templates/node_pool.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -20,6 +23,7 @@ ComponentRegistry::ComponentRegistry() {
 
   Add<Button, Toggle, Slider, ScrollView, ListView, TextInput, Dropdown, NodePool>();
   Add<HorizontalLayout, VerticalLayout, GridLayout, SizeFitter>();
+  Add<Animator, Skeleton, ParticleSystem>();
 }
 
 }  // namespace engine
