@@ -2,9 +2,10 @@
 
 #include "engine/templates/component_registry.h"
 #include "framework/prelude.h"
+#include "framework/ui/module.h"
 
 namespace ZtFramework {
 
-void RegisterFrameworkModule() {}
+void RegisterFrameworkModule() { RegisterUiComponents(); }
 
 }  // namespace ZtFramework

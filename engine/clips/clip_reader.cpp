@@ -78,7 +78,8 @@ class ClipReader {
       } else if (kind == "event") {
         Allow(child, "time name");
         const float time = Value(child, "time", 0.0f);
-        clip.events.insert(std::ranges::upper_bound(clip.events, time, {}, &Clip::Event::time), {time, child.attribute("name").value()});
+        clip.events.insert(std::ranges::upper_bound(clip.events, time, {}, &Clip::Event::time),
+                           {time, child.attribute("name").value()});
       } else {
         Fail(child, kind, "expected <track> or <event>");
       }
