@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "game/prelude.h"
+
+namespace ZtGame {
+
+class TileItemHandle;
+
+// An obstacle drawn over one tile, which owns it. Its picture goes with it, also when the wand takes the tile.
+class HandleTileOther : public Object {
+ public:
+  ~HandleTileOther() override;
+
+  // Tells the overlay that its tile has become free; it answers whether it stays.
+  virtual bool TileOtherIsCanClick() = 0;
+
+ protected:
+  HandleTileOther(TileItemHandle& tile, std::string_view templateName, float scale);
+
+  TileItemHandle& item;
+  Ref<Node> tileOther;
+};
+
+// Hides the face of a covered tile and bursts, for good, when the tile becomes free.
+class HandleTileFoam final : public HandleTileOther {
+ public:
+  explicit HandleTileFoam(TileItemHandle& tile);
+
+  bool TileOtherIsCanClick() override;
+};
+
+// Opens and closes as other tiles are tapped; its own tile can be tapped only while it is open.
+class HandleTileSeaweed final : public HandleTileOther {
+ public:
+  explicit HandleTileSeaweed(TileItemHandle& tile);
+
+  bool TileOtherIsCanClick() override { return true; }
+  bool IsCanClick() const { return open_; }
+  void InitRigState(bool isOpen);
+  // Without a click it opens or closes. A click makes a closed seaweed twitch, and breaks an open one, which
+  // destroys this object.
+  void ChangeState(bool isClick);
+
+ private:
+  void Twitch();
+
+  bool open_ = false;
+};
+
+}  // namespace ZtGame
