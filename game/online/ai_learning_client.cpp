@@ -11,6 +11,7 @@
 #include "game/data/config/rls_dbg.h"
 #include "game/data/messages.h"
 #include "game/data/zt_event_type.h"
+#include "game/levelgen/level_seed_manager.h"
 #include "game/online/difficulty_answer.h"
 #include "game/online/message_json.h"
 #include "game/prelude.h"
@@ -94,8 +95,8 @@ void AILearningClient::OnGetAIDataResp(const std::string& payload) {
   if (HttpForwardResp answer; answer.ParseFromString(payload)) DifficultyAnswer::Store(answer.data());
 }
 
-void AILearningClient::OnGetAILevelSeedResp([[maybe_unused]] const std::string& payload) {
-  // PENDING(LevelSeedManager::SyncFromServer): hand it the payload
+void AILearningClient::OnGetAILevelSeedResp(const std::string& payload) {
+  LevelSeedManager::Instance().SyncFromServer(payload);
 }
 
 }  // namespace ZtGame

@@ -11,6 +11,7 @@
 #include "game/data/ids/enums.h"
 #include "game/data/ids/goods_ids.h"
 #include "game/data/user/user_cache_mgr.h"
+#include "game/levelgen/tile_fill_goods_mgr.h"
 
 namespace ZtGame {
 namespace {
@@ -24,7 +25,7 @@ double Hours(int64_t minutes) { return static_cast<double>(minutes) / 60; }
 
 void GoodsMgr::Initialize() {
   UserCacheMgr::Instance().Initialize();
-  // PENDING(TileFillGoodsMgr): TileFillGoodsMgr::Instance();
+  TileFillGoodsMgr::Instance();
 }
 
 std::span<const GoodsConfig> GoodsMgr::GoodsItems() const {

@@ -10,6 +10,7 @@
 #include "game/data/ids/const_slots.h"
 #include "game/data/ids/goods_ids.h"
 #include "game/data/user/user_cache_mgr.h"
+#include "game/levelgen/game_battle_persistent_data_helper.h"
 #include "game/online/difficulty_answer.h"
 #include "game/online/telemetry/board_reporter.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
@@ -32,8 +33,8 @@ struct HelpUsed {
   int collectRewardIndex = 0;
 
   static HelpUsed InThisLevel() {
-    // PENDING(GameBattlePersistentDataHelper): return {GetGoodUseInfo(), GetReliveCount(), CollectRewardIndex}
-    return {};
+    const auto& statistics = GameBattlePersistentDataHelper::Instance();
+    return {statistics.GetGoodUseInfo(), statistics.GetReliveCount(), statistics.CollectRewardIndex()};
   }
 
   int Of(int goodsId) const { return goods.contains(goodsId) ? goods.at(goodsId) : 0; }

@@ -6,6 +6,7 @@
 #include "game/data/config/game_common_config_mgr.h"
 #include "game/data/ids/goods_ids.h"
 #include "game/data/user/user_cache_mgr.h"
+#include "game/levelgen/level_seed_manager.h"
 #include "game/online/ai_learning_client.h"
 #include "game/online/telemetry/board_reporter.h"
 #include "game/prelude.h"
@@ -92,7 +93,7 @@ void UserGameInfoMgr::MTSendUserGameInfo(int result) {
 
   AILearningClient* ai = AILearningClient::Instance();
   if (isSendInfo_ && ai) ai->SendAILog(*record_, "TovanjiGameInfo" + platform::App().Version);
-  // PENDING(LevelSeedManager::SaveAIOperationLogData): hand it a copy of *record_
+  LevelSeedManager::Instance().SaveAIOperationLogData(*record_);
 }
 
 void UserGameInfoMgr::RecordPlayer() {

@@ -1,0 +1,74 @@
+#include "game/levelgen/level_dealer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/content_files.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "framework/config/config_manager.h"
+#include "game/data/ids/ranges.h"
+#include "game/data/map/game_map_data_manager.h"
+#include "game/data/user/user_cache_mgr.h"
+#include "game/levelgen/fill_support.h"
+#include "game/levelgen/rules/face_pick.h"
+#include "game/levelgen/rules/unseeded_fills.h"
+#include "game/levelgen/tile_fill_goods_mgr.h"
+#include "game/online/telemetry/user_behavior_mgr.h"
+#include "game/online/telemetry/user_game_info_mgr.h"
+#include "game/prelude.h"
+
+namespace ZtGame {
+namespace {
+
+Deal ExploreFillFunction(const PTilePart& part, int levelId) {
+  const auto plays = static_cast<float>(UserCacheMgr::Instance().GetPlayingTimeWithLevelId(levelId));
+  UserBehaviorMgr::Instance().SetClassifyGroup("Explore");
+  return HandleTileFillDataExplore::TileFillFunction(part, plays >= part.difficulty() ? kExploreReduction : 0);
+}
+
+}  // namespace
+
+LevelDealer::LevelDealer() : handleDynamicDifficulty([] { return Random::Value(); }) {}
+
+PTileMap LevelDealer::ReadLayout(TileGameType gameType, int fillId) {
+  const char* folder = gameType == TileGameType::Challenge ? kChallengeLayoutFolder : kMapLayoutFolder;
+  auto layout = ConfigManager::Instance().ReadMapLayoutData<PTileMap>(fillId, folder);
+  if (layout.level_parts().empty() || layout.level_parts(0).tiles().empty()) {
+    throw ContentError(fmt::format("the layout of fill id {} has no tiles", fillId));
+  }
+  return layout;
+}
+
+Deal LevelDealer::Fill(const PTilePart& part, const FillRequest& request) {
+  const int levelId = request.IntLevelId();
+  const EnumFillType fill = FillIdRange::WhichLevel(request.fillId);
+  if (fill == EnumFillType::Challenge) return handleTileFillData.TileFillFunction(part, request);
+  if (fill == EnumFillType::Explore) return ExploreFillFunction(part, levelId);
+  if (fill == EnumFillType::Triple && levelId > kLastLevelWithoutTripleFill) {
+    const int grade = GameMapDataManager::Instance().GetLevelGrade(levelId);
+    return HandleTileFillDataTriple::TileFillFunction(part, request.fillId, grade);
+  }
+  return handleTileFillDataNew.TileFillFunction(part, request);
+}
+
+Deal HandleTileFillDataExplore::TileFillFunction(const PTilePart& part, int reduction) {
+  SeededRandom chance = FillSupport::Chance();
+  UserGameInfoMgr::Instance().NoSendInfo();
+  return DealExplore(part, FirstFaces(TileFillGoodsMgr::Instance().GetTileConfigs(), part.fill_tiles()), reduction,
+                     chance);
+}
+
+Deal HandleTileFillDataTriple::TileFillFunction(const PTilePart& part, int fillId, int levelGrade) {
+  const auto* table = ConfigManager::Instance().GetConfigDataSync<TripleFillTable>("tt_list");
+  const int key = fillId - FillIdRange::TripleLevel.Min;
+  const std::vector<int> counts = table && table->contains(key) ? table->at(key) : std::vector<int>();
+  Deal deal = DealTriple(part, SplitKindsByGrade(counts, levelGrade), Random::Range(0, kTripleSeeds));
+  if (const auto faceless = std::ranges::count(deal.faces, kNoFace); faceless > 0) {
+    Log::Error("The tt_list entry {} is {} tiles short", key, faceless);
+  }
+  return deal;
+}
+
+}  // namespace ZtGame

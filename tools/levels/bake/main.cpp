@@ -1,0 +1,60 @@
+// The level baker: searches seeds, checks them with the solver and charts the campaign. See docs/levels.md.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <thread>
+
+#include "platform/files.h"
+#include "tools/levels/curve_chart.h"
+#include "tools/levels/level_baker.h"
+#include "tools/levels/level_check.h"
+
+namespace ZtGame {
+namespace {
+
+void Check(const BakeJob& job) {
+  const LevelContent content(job.content);
+  size_t count = 0;
+  for (const auto& faults : {CheckMapLevels(content, job.threads), CheckChallengeLevels(content, job.threads)}) {
+    for (const std::string& fault : faults) fmt::print("{}\n", fault);
+    count += faults.size();
+  }
+  if (count > 0) throw std::runtime_error(fmt::format("{} levels are at fault", count));
+  fmt::print("{} map levels and {} challenge levels are sound\n", content.levels.size(),
+             content.challengeLevels.size());
+}
+
+int Run(int argc, char** argv) {
+  BakeJob job{.content = "content", .threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
+  std::string chartFile;
+  CLI::App app("Bakes and checks the levels of Tovanji");
+  app.require_subcommand(1)->fallthrough();
+  app.add_option("--content", job.content, "The content folder")->check(CLI::ExistingDirectory);
+  app.add_option("-j,--threads", job.threads, "Threads to use")->check(CLI::PositiveNumber);
+  app.add_subcommand("bake", "Search boards for map levels")
+      ->callback([&] { BakeMapLevels(job); })
+      ->add_option("levels", job.levels, "The levels to bake; all by default");
+  app.add_subcommand("bake-challenge", "Search boards for challenge levels")
+      ->callback([&] { BakeChallengeLevels(job); })
+      ->add_option("levels", job.levels, "The levels to bake; all by default");
+  app.add_subcommand("check", "Let the solver play every board")->callback([&] { Check(job); });
+  app.add_subcommand("chart", "Draw the campaign's difficulty")
+      ->callback([&] { platform::WriteFileAtomically(chartFile, DrawCurveChart(LevelContent(job.content))); })
+      ->add_option("file", chartFile, "The SVG file to write")
+      ->required();
+  CLI11_PARSE(app, argc, argv);
+  return 0;
+}
+
+}  // namespace
+}  // namespace ZtGame
+
+int main(int argc, char** argv) {
+  try {
+    return ZtGame::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

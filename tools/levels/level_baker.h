@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ZtGame {
+
+struct BakeJob {
+  std::filesystem::path content;
+  // The `LevelId`s to bake, as text; empty for all.
+  std::vector<std::string> levels;
+  int threads = 1;
+};
+
+// Searches boards for map levels: rewrites their rows of "diff_curve_line", or their seeds in the level table.
+void BakeMapLevels(const BakeJob& job);
+
+// Searches boards for the rows of "challenge_gamelevel" and rewrites their `LowSeed` and `LowDiff`.
+void BakeChallengeLevels(const BakeJob& job);
+
+}  // namespace ZtGame
