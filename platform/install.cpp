@@ -5,6 +5,7 @@
 #include "engine/core/content_files.h"
 #include "engine/core/singleton.h"
 #include "engine/task/streams.h"
+#include "platform/ads/local_ad_network.h"
 #include "platform/data_folder.h"
 #include "platform/deploy_settings.h"
 #include "platform/device.h"
@@ -19,6 +20,7 @@
 #include "platform/settings_store.h"
 #include "platform/social/local_social.h"
 #include "platform/stepped_clock.h"
+#include "platform/store/local_store.h"
 #include "platform/system_clock.h"
 
 namespace platform {
@@ -76,6 +78,8 @@ void InstallStandIns() {
   Provide<AnalyticsService, LocalAnalytics>(reports);
   Provide<AttributionService, LocalAttribution>(reports);
   Provide<SocialService, LocalSocial>(reports);
+  Provide<AdNetwork, LocalAdNetwork>();
+  Provide<StoreService, LocalStore>();
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ class AdMgr : public Singleton<AdMgr> {
   static AdMobInterstitial& InterstitialInstance(AdMobUnit unit) { return AdMobInterstitial::GetInstance(unit); }
   static AdMobRewarded& RewardedInstance(AdMobUnit unit) { return AdMobRewarded::GetInstance(unit); }
   static AdMobBanner& BannerInstance(AdMobUnit unit) { return AdMobBanner::GetInstance(unit); }
-  static AdMobInterstitial& DefaultInterstitialInstance() { return InterstitialInstance(AdMobUnit::DefaultInterstitial); }
+  static AdMobInterstitial& DefaultInterstitialInstance() {
+    return InterstitialInstance(AdMobUnit::DefaultInterstitial);
+  }
   static AdMobRewarded& DefaultRewardedInstance() { return RewardedInstance(AdMobUnit::DefaultRewarded); }
   static AdMobBanner& DefaultBannerInstance() { return BannerInstance(AdMobUnit::DefaultBanner); }
 
@@ -32,7 +34,9 @@ class AdMgr : public Singleton<AdMgr> {
   bool LoadRewardedAd(AdMobUnit unit) { return RewardedInstance(unit).LoadRewardedAd(); }
   bool IsRewardedLoaded(AdMobUnit unit) const { return RewardedInstance(unit).IsRewardedLoaded(); }
   bool IsInLoadingRewardAd(AdMobUnit unit) const { return RewardedInstance(unit).LoadAdStatus == LoadStatus::Loading; }
-  void ShowRewardedAd(AdMobUnit unit, AdCallback callback) { RewardedInstance(unit).ShowRewardedAd(std::move(callback)); }
+  void ShowRewardedAd(AdMobUnit unit, AdCallback callback) {
+    RewardedInstance(unit).ShowRewardedAd(std::move(callback));
+  }
 
   void ShowBanner(AdMobUnit unit) { BannerInstance(unit).ShowBannerView(); }
   // There is only the default banner to hide.

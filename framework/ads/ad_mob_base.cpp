@@ -15,7 +15,9 @@ constexpr double kMaxShownSeconds = 120;
 }  // namespace
 
 AdMobBase::AdMobBase(AdMobUnit unit, std::string unitId)
-    : AdmobPlacementId(AdConfig::Instance().AndroidAdmobPlacementDic.at(unit)), unit_(unit), unitId_(std::move(unitId)) {}
+    : AdmobPlacementId(AdConfig::Instance().AndroidAdmobPlacementDic.at(unit)),
+      unit_(unit),
+      unitId_(std::move(unitId)) {}
 
 void AdMobBase::Queue(Action action) {
   MainThreadCall::AddCall([alive = Lifetime(this), action = std::move(action)] {
@@ -23,7 +25,8 @@ void AdMobBase::Queue(Action action) {
   });
 }
 
-void AdMobBase::Request(platform::AdFormat format, std::vector<std::string> keywords, std::function<void(int)> onLoaded) {
+void AdMobBase::Request(platform::AdFormat format, std::vector<std::string> keywords,
+                        std::function<void(int)> onLoaded) {
   OnAdRequest.Emit(unit_);
   const auto answer = [this, onLoaded](std::shared_ptr<platform::Ad> ad, int errorCode) {
     Queue([=, this] {

@@ -30,7 +30,8 @@ float StoredTotalOf(const std::string& day) {
 }  // namespace
 
 void TroasFirebaseAdRevenueEvent(double value, const std::string& currency) {
-  double sum = engine::ParseNumber<double>(LocalPrefsHelper::GetString(LocalPrefKeys::KEY_AD_TROAS)).value_or(0) + value;
+  double sum =
+      engine::ParseNumber<double>(LocalPrefsHelper::GetString(LocalPrefKeys::KEY_AD_TROAS)).value_or(0) + value;
   if (sum >= kReportedRevenue) ReportRevenue("Total_Ads_Revenue_001", std::exchange(sum, 0), currency);
   LocalPrefsHelper::SetString(LocalPrefKeys::KEY_AD_TROAS, fmt::format("{}", sum));
 }

@@ -79,7 +79,8 @@ void AdMobRewarded::OnAdLoad() {
   });
   ReportLoaded();
   LoadAdStatus = LoadStatus::Loaded;
-  ZtEventCenter::Instance().PostEvent(ZtBaseEventType::E_AD_INNER_ADMOB_REWARD_LOADED, unit_, info_.latencyMilliseconds);
+  ZtEventCenter::Instance().PostEvent(ZtBaseEventType::E_AD_INNER_ADMOB_REWARD_LOADED, unit_,
+                                      info_.latencyMilliseconds);
 }
 
 void AdMobRewarded::OnAdLoadFailed(int errorCode) {

@@ -50,7 +50,9 @@ void LocalAd::Show() {
 
 Task<> LocalAd::CountDown() {
   Node& root = sheet_->Root();
-  TweenFill(root.At<Image>("Footer/Track/Fill"), 1, kCountDownSeconds).SetEase(Ease::Linear).SetTimeMode(TimeMode::Real);
+  TweenFill(root.At<Image>("Footer/Track/Fill"), 1, kCountDownSeconds)
+      .SetEase(Ease::Linear)
+      .SetTimeMode(TimeMode::Real);
   for (int left = kCountDownSeconds; left > 0; --left) {
     root.At<Text>("Footer/Seconds").SetText(std::to_string(left));
     co_await DelayRealTime(1);

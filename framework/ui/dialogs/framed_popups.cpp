@@ -1,6 +1,7 @@
 #include "framework/ui/dialogs/framed_popups.h"
 
 #include "engine/scene/fields.h"
+#include "framework/ads/ad_mgr.h"
 
 namespace ZtFramework {
 
@@ -57,7 +58,7 @@ void Popup2Base::Open(bool reOpen) {
 }
 
 void Popup2Base::OnTeardown() {
-  // PENDING(ads): unless applicationExit_, hide and release the default banner ad
+  if (!applicationExit_) AdMgr::Instance().HideBanner(AdMobUnit::DefaultBanner);
 }
 
 void Popup2Base::Describe(Fields& fields) {

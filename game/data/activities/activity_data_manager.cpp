@@ -9,7 +9,7 @@
 #include "game/data/config/configs.h"
 #include "game/data/config/table_rows.h"
 #include "game/data/find_by.h"
-#include "game/data/goods/shop_manager.h"
+#include "game/data/goods/promoted_remove_ad.h"
 #include "game/data/goods/user_asset_mgr.h"
 #include "game/data/goods/weighted_draw.h"
 #include "game/data/ids/goods_ids.h"
@@ -24,8 +24,6 @@ namespace ZtGame {
 namespace {
 
 using platform::DateTime;
-
-constexpr int kRemoveAdsShopId = 1;
 
 struct ActivityKey {
   EnumActivityName name;
@@ -52,14 +50,6 @@ EnumActivityName NameOf(const ActivityMainCfgItem& row) {
 
 int CurrentLevel() { return UserCacheMgr::Instance().GetCurrentLevel(); }
 
-bool OwnsNoAds() { return UserAssetMgr::Instance().GetAssetQuantity(GoodsIDs::NoAd) > 0; }
-
-bool StoreOffersNoAds() {
-  const ShopConig* product = FindBy(ShopManager::Instance().AllShopConfig(), &ShopConig::Id, kRemoveAdsShopId);
-  // PENDING(IAPMgr::HasProduction): return product && IAPMgr::HasProduction(product->Iapid);
-  return product != nullptr;
-}
-
 bool IsShown(const ActivityMainCfgItem& row) {
   return ActivityDataManager::IsInLife(row.Life) && CurrentLevel() >= row.ShowCondition &&
          !FeatureDataManager::Instance().IsInChangeDeivceStrictTime(row.Activity);
@@ -70,7 +60,7 @@ std::optional<ActivityNodeUIData> NodeOf(const ActivityMainCfgItem& row) {
   switch (NameOf(row)) {
     case EnumActivityName::AdRemovePromoted:
       node.IsFinishedInLife = OwnsNoAds();
-      node.IsIniting = StoreOffersNoAds();
+      node.IsIniting = IsRemoveAdOnSale();
       return node;
     case EnumActivityName::LoginFb: node.IsFinishedInLife = !UserCacheMgr::Instance().UserFbId().empty(); return node;
     default: return std::nullopt;
@@ -170,7 +160,7 @@ EnumActivityName ActivityDataManager::CanPlayActivityForGameWinDialog() const {
 }
 
 bool ActivityDataManager::IsPromotionRemoveAdActivityFinishedInLife() const {
-  return !StoreOffersNoAds() || OwnsNoAds();
+  return !IsRemoveAdOnSale() || OwnsNoAds();
 }
 
 std::vector<RewardItemCfg> ActivityDataManager::GetRandomRewardItemCfgs(std::span<const ItemWeight> pool,

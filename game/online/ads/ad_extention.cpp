@@ -4,8 +4,7 @@
 #include "framework/ads/ad_mgr.h"
 #include "framework/config/client_config_mgr.h"
 #include "framework/events/zt_event_center.h"
-#include "game/data/goods/user_asset_mgr.h"
-#include "game/data/ids/goods_ids.h"
+#include "game/data/goods/promoted_remove_ad.h"
 #include "game/data/map/feature_data_manager.h"
 #include "game/data/map/game_map_data_manager.h"
 #include "game/data/zt_event_type.h"
@@ -20,22 +19,23 @@ constexpr int kDefaultMemoryLimitMegabytes = 200;
 constexpr std::int64_t kBytesPerMegabyte = 1 << 20;
 constexpr int kDefaultFirstInterstitialLevel = 5;
 
-bool OwnsNoAds() { return UserAssetMgr::Instance().GetAssetQuantity(GoodsIDs::NoAd) > 0; }
-
 AdCallback TiedTo(Lifetime owner, AdCallback callback) {
   return [owner = std::move(owner), callback = std::move(callback)](bool outcome) {
     if (callback && !owner.IsOver()) callback(outcome);
   };
 }
 
-void ShowTip(std::string_view key) { ZtEventCenter::Instance().PostEvent(ZtEventType::E_NOTIFY_TIP, key, 200.0f, 0.0f); }
+void ShowTip(std::string_view key) {
+  ZtEventCenter::Instance().PostEvent(ZtEventType::E_NOTIFY_TIP, key, 200.0f, 0.0f);
+}
 
 }  // namespace
 
 bool CanShowAdInDevice() {
   bool& verdict = AdMgr::Instance().CanLoadAd;
   if (!verdict) return false;
-  const int limit = ClientConfigMgr::Instance().GetIntValueWithKey("device_memory_limits", kDefaultMemoryLimitMegabytes);
+  const int limit =
+      ClientConfigMgr::Instance().GetIntValueWithKey("device_memory_limits", kDefaultMemoryLimitMegabytes);
   return verdict = platform::ThisDevice().AvailableMemory() >= limit * kBytesPerMegabyte;
 }
 
@@ -50,7 +50,8 @@ bool CanShowInterestialAd() {
   return GameMapDataManager::Instance().GetCurrentPlayingLevel() >= firstLevel && !OwnsNoAds();
 }
 
-void ShowInterstitialAdInGame(AdInterstitialShowScenes scene, std::string_view param, Lifetime owner, AdCallback callback) {
+void ShowInterstitialAdInGame(AdInterstitialShowScenes scene, std::string_view param, Lifetime owner,
+                              AdCallback callback) {
   callback = TiedTo(std::move(owner), std::move(callback));
   if (!CanShowAdInDevice() || !CanShowInterestialAd() || !InterstitialAdBusinessData::Instance().CanShowAd()) {
     return callback(false);

@@ -62,7 +62,9 @@ void OnTriggerTouchAdBtn(Text eventName, AdMobUnit unit) {
   if (!sequence.empty()) LogStep(eventName, Step(unit, sequence) + Slot(unit), {{"ad_source", ""}});
 }
 
-void OnFirebaseEventAdmobRequest(AdMobUnit unit) { LogStep("admob_ad_request", Step(unit, "03"), {{"error_code", "0"}}); }
+void OnFirebaseEventAdmobRequest(AdMobUnit unit) {
+  LogStep("admob_ad_request", Step(unit, "03"), {{"error_code", "0"}});
+}
 
 void OnFirebaseEventAdmobLoadSuccess(AdMobUnit unit, Text source, Text response) {
   LogStep("admob_ad_load", Step(unit, "04") + Slot(unit) + Answer(source, response), {{"error_code", "0"}});
@@ -82,7 +84,8 @@ void OnFirebaseEventCloseAdmobAd(AdMobUnit unit, Text source, Text response, flo
 }
 
 void OnFirebaseEventAdClick(AdMobUnit unit, Text source, Text response) {
-  LogStep("admob_ad_click", Step(unit, "10") + Slot(unit) + Answer(source, response), {{"ad_value", 0}, {"error_code", "0"}});
+  LogStep("admob_ad_click", Step(unit, "10") + Slot(unit) + Answer(source, response),
+          {{"ad_value", 0}, {"error_code", "0"}});
 }
 
 void OnFirebaseEventAdmobEarn(AdMobUnit unit, Text source, Text response, float value, Text currency) {

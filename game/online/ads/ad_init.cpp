@@ -27,7 +27,8 @@ int RetryBudget() { return ClientConfigMgr::Instance().GetIntTryLoadAd(); }
 
 void OnGetAdEarnedAction(const std::string& adapterClassName, const platform::AdValue& value) {
   const auto revenue = static_cast<float>(static_cast<double>(value.micros) / kMicrosPerUnit);
-  Services::Get<platform::AttributionService>().ReportAdRevenue({"Admob", value.currencyCode, revenue, adapterClassName});
+  Services::Get<platform::AttributionService>().ReportAdRevenue(
+      {"Admob", value.currencyCode, revenue, adapterClassName});
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void UseRewardAdComponent::CheckAdStatus() {
 void UseRewardAdComponent::SetAdStatus(LoadStatus loadStatus) {
   if (!IsEnabled()) return;
   const bool offline = AdExtention::IsOffline();
-  if (auto* image = GetNode().Get<Image>()) image->SetSprite(offline ? "Common_Button_BigGrey" : "Common_Button_BigGreen");
+  if (auto* image = GetNode().Get<Image>())
+    image->SetSprite(offline ? "Common_Button_BigGrey" : "Common_Button_BigGreen");
   if (offline) return ShowOnly("noWifi");
   switch (loadStatus) {
     case LoadStatus::None: return CloseAdStatus();
@@ -64,12 +65,14 @@ void UseRewardAdComponent::ShowOnly(std::string_view sign) {
 
 void UseRewardAdComponent::OnWatchRewardAd() {
   if (!AdExtention::CheckRewardedAdReady()) return SetAdStatus(LoadStatus::Loading);
-  AdExtention::ShowRewardedAdInGame(AdRewardedShowScenes::None, this, [this](bool success) { ShowAdCallBack(success); });
+  AdExtention::ShowRewardedAdInGame(AdRewardedShowScenes::None, this,
+                                    [this](bool success) { ShowAdCallBack(success); });
 }
 
 void UseRewardAdComponent::ShowAdCallBack(bool success) {
   SetAdStatus(success ? LoadStatus::Loaded : LoadStatus::Failed);
-  if (!success) return ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_TIP, "tip_ads_preparing", 0.0f, 500.0f);
+  if (!success)
+    return ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_TIP, "tip_ads_preparing", 0.0f, 500.0f);
   if (OnRewardAdCallBack) OnRewardAdCallBack();
 }
 
