@@ -43,7 +43,7 @@ void TcpaFirebaseAdRevenueEvent(double value, const std::string& currency) {
   const float before = StoredTotalOf(today);
   const auto total = static_cast<float>(before + value);
   LocalPrefsHelper::SetString(LocalPrefKeys::KEY_ONE_DAY_AD_REVENUE, fmt::format("{}|{}", today, total));
-  std::ranges::stable_sort(config->adsLTVThresholdConfigs, {}, &AdsLTVThresholdConfig::threshold);
+  std::ranges::sort(config->adsLTVThresholdConfigs, {}, &AdsLTVThresholdConfig::threshold);
   for (const auto& [threshold, name] : config->adsLTVThresholdConfigs) {
     if (before < threshold && threshold <= total) ReportRevenue(name, threshold, currency);
   }

@@ -31,7 +31,7 @@ bool IsRemoveAdOnSale() {
 bool OwnsNoAds() { return UserAssetMgr::Instance().GetAssetQuantity(GoodsIDs::NoAd) > 0; }
 
 std::optional<std::string> GetDropIdWithRight(int rightVal) {
-  for (const auto& package : TableRows<>(Configs::)) {
+  for (const auto& package : TableRows<GameRewardInfo>(Configs::DROP_REWARD_CONFIG)) {
     if (rightVal <= 0 || !FindBy(package.Rewards, &RewardItemCfg::GoodsId, rightVal)) continue;
     const ShopConig* row = FindBy(ShopManager::Instance().AllShopConfig(), &ShopConig::Product, package.RewardId);
     return row ? std::optional(row->Iapid) : std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/config/reward_config.h"
+#include "game/prelude.h"
 
 namespace ZtGame {
 
