@@ -48,6 +48,7 @@ void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Down
   curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Abandoning does not wait for a stalled name lookup.
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.Timeout.count()));
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);

@@ -55,10 +55,9 @@ void ErrorHandler::OnCreate() {
 }
 
 void ErrorHandler::HandleLog(LogLevel level, const std::string& message) const {
-  const bool isException = level == LogLevel::Exception;
-  const bool isWanted = isException
-                            ? IsActive() && DeployOption::Instance().dingException
-                            : message.starts_with(kTweenTag) && message.find(kSafeModeNote) == std::string::npos;
+  const bool isWanted = message.starts_with(kTweenTag)
+                            ? message.find(kSafeModeNote) == std::string::npos
+                            : level == LogLevel::Exception && IsActive() && DeployOption::Instance().dingException;
   // The log names what was running in the message itself and keeps no stack trace.
   if (isWanted) ReportDingding(message, "");
 }

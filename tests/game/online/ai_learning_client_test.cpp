@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/config/remote_config_mgr.h"
+#include "game/levelgen/level_seed_manager.h"
 #include "game/online/difficulty_answer.h"
+#include "game/online/telemetry/board_reporter.h"
+#include "game/online/telemetry/user_game_info_mgr.h"
 #include "tests/support/ai_link_fixture.h"
 
 namespace ZtGame {
@@ -48,6 +52,25 @@ TEST_F(AILearningClientTest, KeepsTheDifficultyAnswerOfTheHighestLevel) {
     Query(0, answer);
     EXPECT_EQ(DifficultyAnswer::Stored().value().Ability, ability) << answer;
   }
+}
+
+TEST_F(AILearningClientTest, AWonLevelIsTradedForLevelSeeds) {
+  Set(R"(remote_config.values={"tile_filldata":3})");
+  const Task<> fetch = RemoteConfigMgr::Instance().FetchDataAsync();
+  ASSERT_TRUE(StepUntil([&] { return fetch.IsDone(); }));
+  GlobalInfo::Instance().UserId = 57;
+  AnswerForwarded(Code::GR_HTTP_FORWARD_SEND_LEVELINFO_TO_AI, R"({"ans":[{"level":22,"diff_seed":"4711"}]})");
+  Connect();
+
+  const BoardReporter board([] { return BoardFacts{.levelId = 21}; });
+  UserGameInfoMgr::Instance().StartGame();
+  UserGameInfoMgr::Instance().MTSendUserGameInfo(UserGameInfoMgr::kWon);
+  SettleAi();
+
+  const auto request = Last<HttpForwardReq>(Code::GR_HTTP_FORWARD_SEND_LEVELINFO_TO_AI);
+  EXPECT_EQ(request.url(), "http://127.0.0.1:4495/ai_response");
+  EXPECT_THAT(request.body(), testing::StartsWith(R"({"LastMaxLevel":21,"OptLog":[{"UserId":"",)"));
+  EXPECT_EQ(LevelSeedManager::Instance().GetLevelSeed(22).value().seed, 4711);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/telemetry/mt_operation_manager.h"
 #include "game/data/ids/const_slots.h"
 #include "game/data/ids/goods_ids.h"
+#include "game/levelgen/game_battle_persistent_data_helper.h"
 #include "game/online/telemetry/board_reporter.h"
 #include "tests/support/player_fixture.h"
 #include "tests/support/recording_analytics.h"
@@ -36,6 +37,7 @@ class TelemetryHubTest : public tests::PlayerFixture {
 
   tests::RecordingAnalytics& analytics = tests::RecordingAnalytics::Install();
   GameBuryingPointManager& hub = GameBuryingPointManager::Instance();
+  GameBattlePersistentDataHelper& statistics = GameBattlePersistentDataHelper::Instance();
   const BoardFacts facts{.totalProgress = 0.456f, .tilesOnBoard = 20, .validSlotTiles = 7, .waitingShells = 3};
 };
 
@@ -74,13 +76,15 @@ TEST_F(TelemetryHubTest, LevelRecordsListTheirValuesInTheServersOrder) {
   hub.gameOverMTType = GameMTOperateType::GAME_OVER_RESULT_NORELIVE;
   hub.SetGameDiffValue(2);
   hub.MTGameStart(TileGameType::Normal, EnumGameFeature::None, 2, 77);
+  for (const int prop : {3001, 3002, 3002, 3005, 3005, 3005}) statistics.UpdateGoodsUseage(prop);
+  statistics.SetCollectRewardIndex(6);
   AdvanceClock(platform::TimeSpan::FromSeconds(12.7));
   hub.MTFirstGameResultDo(TileGameType::Normal, EnumGameFeature::None, 2, true, false, 77);
   hub.gameOverMTType = GameMTOperateType::CHALLENGE_GAME_OVER_RESULT_RELIVE;
   hub.MTFirstChallengeGameResultDo(TileGameType::Challenge, "1_2_3", 88, false, false);
   EXPECT_THAT(TakeEntries(),
-              ElementsAre("20001 0|3,2,1,5,v9,0,2,77||", "20002 0|3,2,1,45,1,0,0,0,v9,0,0,0,2,120000,77||",
-                          "21003 1_2_3,88,0,0.456,0,0,0,0|||"));
+              ElementsAre("20001 0|3,2,1,5,v9,0,2,77||", "20002 0|3,2,1,45,1,1,2,0,v9,6,0,3,2,120000,77||",
+                          "21003 1_2_3,88,0,0.456,0,1,2,0|||"));
 }
 
 TEST_F(TelemetryHubTest, DangerCountsFollowTheSlotBar) {
@@ -90,6 +94,8 @@ TEST_F(TelemetryHubTest, DangerCountsFollowTheSlotBar) {
   hub.ClearDangerousWithCount();
   for (const int count : {3, 5, 6, 4}) hub.SetDangerousWithCount(count);
   hub.MTUserInDangerous(9, true);
+  statistics.UpdateGoodsUseage(GoodsIDs::GourGlassId);
+  hub.MTUserInDangerous(9, true);  // A win with help says nothing of the level.
   hub.MTUserInDangerous(9, false);
   EXPECT_THAT(TakeEntries(), ElementsAre("82000 9,1,1,1|3_5_6_4||", "83000 9|1|2|30", "83000 9|0|2|30"));
 }
