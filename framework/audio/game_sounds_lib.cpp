@@ -6,7 +6,7 @@
 namespace ZtFramework {
 
 BOOST_DESCRIBE_ENUM(GameSoundsLibSounds, booster_add_fly, booster_icon_fly, chest_down, chest_move, chest_open,
-                    chest_waiting, click_button, click_tile_1, click_tile_2, click_tile_3, click_tile_4,
+                    chest_waiting, click_button, click_popup, click_tile_1, click_tile_2, click_tile_3, click_tile_4,
                     collect_booster, fan_open, fish_fight, fish_win, game_continue_popup, game_continue_success,
                     game_fail, game_win, level_creat, match_tile, prop_dice, prop_hourgrass, prop_wand,
                     star_chest_collect_1, star_pic, unlock_newmap, brain_click_tile, brain_collect, brain_eliminate,

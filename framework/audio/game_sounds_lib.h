@@ -14,6 +14,7 @@ enum class GameSoundsLibSounds {
   chest_open = 4,
   chest_waiting = 5,
   click_button = 6,
+  click_popup = 7,
   click_tile_1 = 8,
   click_tile_2 = 9,
   click_tile_3 = 10,
