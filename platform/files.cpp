@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <utility>
 
@@ -48,6 +49,14 @@ void WriteAndRename(const fs::path& temporary, const fs::path& path, std::string
   RunStep(WriteStep::Rename, path, [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; });
 }
 
+void SyncFolderOf(const fs::path& path) {
+  const fs::path folder = fs::absolute(path).parent_path();
+  const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // Some file systems cannot sync a folder and say so with EINVAL.
+  RunStep(WriteStep::SyncFolder, path,
+          [&] { return directory.IsOpen() && (::fsync(directory.Get()) == 0 || errno == EINVAL); });
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -65,19 +74,30 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-  const fs::path folder = fs::absolute(path).parent_path();
   const fs::path temporary = path.string() + ".tmp";
-  fs::create_directories(folder);
+  fs::create_directories(fs::absolute(path).parent_path());
   try {
     WriteAndRename(temporary, path, bytes);
   } catch (const std::system_error&) {
     ::unlink(temporary.c_str());
     throw;
   }
-  const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  // Some file systems cannot sync a folder and say so with EINVAL.
-  RunStep(WriteStep::SyncFolder, path,
-          [&] { return directory.IsOpen() && (::fsync(directory.Get()) == 0 || errno == EINVAL); });
+  SyncFolderOf(path);
+}
+
+void ReplaceFolder(const fs::path& staged, const fs::path& target) {
+  if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+    // There is nothing to exchange with, or the file system cannot: then a crash here leaves no folder, not a mixed
+    // one.
+    if (errno != ENOENT && errno != EINVAL) Fail("replace", target);
+    const fs::path retired = staged.string() + ".old";
+    fs::remove_all(retired);
+    if (fs::exists(target) && fs::exists(staged)) fs::rename(target, retired);
+    fs::rename(staged, target);
+    fs::remove_all(retired);
+  }
+  SyncFolderOf(target);
+  fs::remove_all(staged);
 }
 
 WriteFault::WriteFault(Predicate fails) : fails_(std::move(fails)), outer_(std::exchange(innermostFault, this)) {}

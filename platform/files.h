@@ -15,6 +15,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Every file of the game is written through here. Throws std::system_error naming the path and the failed step.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Puts the folder `staged` in the place of `target` in one step and removes what was there. Throws std::system_error.
+void ReplaceFolder(const std::filesystem::path& staged, const std::filesystem::path& target);
+
 enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 
 // While it lives, `fails` is asked before each step of each write on this thread and may make that step fail.

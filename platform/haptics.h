@@ -16,7 +16,7 @@ class Haptics {
   void Play(HapticPattern pattern) {
     if (enabled_) PlayPattern(pattern);
   }
-  // A plain vibration, which the switch does not govern.
+  // A plain vibration, which the switch does not govern. It never fails.
   virtual void Vibrate(int milliseconds) = 0;
 
  private:

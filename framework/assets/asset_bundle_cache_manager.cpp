@@ -5,18 +5,26 @@
 #include "engine/task/wait.h"
 #include "engine/templates/templates.h"
 #include "framework/assets/text_assets.h"
+#include "framework/util/string_extention.h"
 
 namespace ZtFramework {
 namespace {
 
 constexpr std::string_view kFallbackSprite = "No_Image";
 
+constexpr std::pair<std::string_view, std::string_view> kFontMaterialStyles[] = {
+    {"seguisb SDF Material BrownLine", "number"},
+    {"seguisb SDF Material GreenLine", "button_green"},
+    {"seguisb SDF Material PurpleLine", "button_purple"},
+    {"seguisb SDF Material", "light"},
+    {"seguisb SDF Material No", "default"}};
+
 }  // namespace
 
 Node& ObjectTemplate::Instantiate(Node& parent) const { return engine::Instantiate(Name, parent); }
 
 Task<> AssetBundleCacheManager::Initialize() {
-  TextAssets::Instance().PreloadTables();
+  co_await LoadFiles();
   co_await EndOfFrame();
 }
 
@@ -27,6 +35,23 @@ Task<> AssetBundleCacheManager::LoadCommonImageAtlas() {
 
 Task<> AssetBundleCacheManager::LoadShareFontAsset() {
   if (!ContentFiles::Find("fonts/main.woff")) throw ContentError("the baked font is missing");
+  for (const auto& [material, style] : kFontMaterialStyles) {
+    if (!FindTextStyle(style)) throw ContentError(fmt::format("text_styles.json has no style \"{}\"", style));
+  }
+  co_return;
+}
+
+Task<> AssetBundleCacheManager::LoadAtlas(std::string atlas) {
+  if (SpritesInAtlas(atlas).empty()) throw ContentError(fmt::format("there is no atlas \"{}\"", atlas));
+  co_return;
+}
+
+Task<> AssetBundleCacheManager::LoadAtlas(std::vector<std::string> atlases) {
+  for (const std::string& atlas : atlases) co_await LoadAtlas(atlas);
+}
+
+Task<> AssetBundleCacheManager::LoadFiles() {
+  TextAssets::Instance().PreloadTables();
   co_return;
 }
 
@@ -48,6 +73,19 @@ const std::string* AssetBundleCacheManager::GetFileInfoSync(std::string_view nam
 
 const std::string* AssetBundleCacheManager::GetFileInfo(std::string_view name) const {
   return TextAssets::Instance().Cached(name);
+}
+
+std::optional<std::string_view> AssetBundleCacheManager::GetFontMaterial(std::string_view name) const {
+  const std::string plainName = ReplaceAll(name, " (Instance)", "");
+  for (const auto& [material, style] : kFontMaterialStyles) {
+    if (material == plainName) return style;
+  }
+  return std::nullopt;
+}
+
+std::optional<TextGradient> AssetBundleCacheManager::GetGradientSync(std::string_view name) const {
+  const TextStyle* style = FindTextStyle(name);
+  return style ? std::optional(style->fill) : std::nullopt;
 }
 
 Task<> AssetBundleCacheManager::AsyncLoadScene(std::string scene) { return LoadScene(std::move(scene)); }

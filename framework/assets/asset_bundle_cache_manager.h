@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/singleton.h"
 #include "engine/core/strings.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
+#include "engine/text/text_style.h"
 #include "framework/prelude.h"
 
 namespace ZtFramework {
@@ -28,7 +30,13 @@ class AssetBundleCacheManager : public Singleton<AssetBundleCacheManager> {
   Task<> Initialize();
   // Fails when the baked sprites are missing.
   Task<> LoadCommonImageAtlas();
+  // Fails when the font or the style of one of the shared font materials is missing.
   Task<> LoadShareFontAsset();
+  // Fails when there is no such atlas. Its pages are read when they are first drawn and dropped when no scene uses
+  // them.
+  Task<> LoadAtlas(std::string atlas);
+  Task<> LoadAtlas(std::vector<std::string> atlases);
+  Task<> LoadFiles();
 
   // Never null: a name without a sprite gives the clear "No_Image" and one warning.
   const Sprite* GetSpriteSync(std::string_view name);
@@ -44,6 +52,11 @@ class AssetBundleCacheManager : public Singleton<AssetBundleCacheManager> {
   const std::string* GetFileInfoSync(std::string_view name) const;
   // The same, but only if it is loaded already.
   const std::string* GetFileInfo(std::string_view name) const;
+
+  // The name of the text style that stands for a font material; nothing for an unknown one.
+  std::optional<std::string_view> GetFontMaterial(std::string_view name) const;
+  // The fill of the text style of that name.
+  std::optional<TextGradient> GetGradientSync(std::string_view name) const;
 
   // Replaces the current scene. When the task fails, the current scene stays.
   Task<> AsyncLoadScene(std::string scene);

@@ -60,7 +60,7 @@ void RestoreMapProgress(const PSyncChangesGameLevelRsp& levels) {
   GameMapDataManager::Instance().ServerToClientData(levels);
   GameMapDataManager::Instance().CleanTempData();
   FeatureDataManager::Instance().SetActivityLockOneDay();
-  // PENDING(ISceneData bodies): GoToScene::ToLobbyLevelScene({});
+  GoToScene::ToLobbyLevelScene({});
 }
 
 }  // namespace

@@ -195,9 +195,11 @@ std::string LoopbackWebServer::Url() const { return fmt::format("http://127.0.0.
 void LoopbackWebServer::Poll() {
   state_->Poll([this](Listener::Connection& connection) {
     while (auto request = TakeWebRequest(connection.received)) {
+      const auto file = files.find(request->target);
+      const std::string& body = file == files.end() ? answer : file->second;
       requests.push_back(std::move(*request));
       connection.Write(
-          fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\n\r\n{}", status, answer.size(), answer));
+          fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
     }
   });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,7 +60,7 @@ class LoopbackPeer {
   std::unique_ptr<State> state_;
 };
 
-// An HTTP server on 127.0.0.1 that records each request and gives them all the same answer, inside `Poll`.
+// An HTTP server on 127.0.0.1 that records each request and answers it inside `Poll`.
 class LoopbackWebServer {
  public:
   struct Request {
@@ -77,6 +78,8 @@ class LoopbackWebServer {
 
   int status = 200;
   std::string answer;
+  // By target; these take the place of `answer`.
+  std::map<std::string, std::string> files;
   std::vector<Request> requests;
 
  private:

@@ -27,7 +27,7 @@ std::string AiAddress(std::string_view portKey, std::string_view path) {
 
 }  // namespace
 
-std::string HotUpdateServer() { return platform::Deploy().Text("hot_update.url"); }
+std::string HotUpdateServer() { return PublicAddress(platform::Deploy().Text("hot_update.url"), "/1019/"); }
 
 std::string DataCenter() {
   return PublicAddress(platform::Deploy().Text("web.data_center_host"), "/api/report/clientlog");
