@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/config/config_manager.h"
 #include "framework/startup/global_info.h"
 #include "framework/startup/popup_config.h"
 #include "framework/storage/local_cache_helper.h"
@@ -63,6 +64,8 @@ void BeforeGameInit::Initialize() {
   info.ConfigVersionLocalPath =
       fmt::format("{}/{}_hot_config.json", app.Version, ReplaceAll(app.ProductName, " ", "_"));
   info.UnzipGameConfigLocalPath = LocalCacheHelper::GetFullPath(app.Version);
+  // Whatever was read before now came from the package alone.
+  ConfigManager::Instance().Clear();
   info.CommonTouchClickSound = "click_button";
   info.StartupTime = platform::Now();
   info.LogFileNameSinceOpen =

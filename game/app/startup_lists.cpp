@@ -6,6 +6,7 @@
 #include "framework/config/client_config_mgr.h"
 #include "framework/config/i18n_mgr.h"
 #include "framework/network/assist_client.h"
+#include "framework/purchases/iap_mgr.h"
 #include "framework/startup/global_info.h"
 #include "framework/startup/initialize_egs.h"
 #include "framework/startup/keep_alive.h"
@@ -20,13 +21,12 @@
 #include "game/data/goods/goods_mgr.h"
 #include "game/data/goods/user_asset_mgr.h"
 #include "game/data/map/game_map_data_manager.h"
+#include "game/levelgen/game_battle_persistent_data_helper.h"
+#include "game/levelgen/level_seed_manager.h"
+#include "game/online/ads/remove_ad_purchase.h"
 #include "game/online/ai_learning_client.h"
 #include "game/online/facebook_account_node.h"
 #include "game/online/player_user_data_sync.h"
-#include "framework/purchases/iap_mgr.h"
-#include "game/levelgen/level_seed_manager.h"
-#include "game/levelgen/game_battle_persistent_data_helper.h"
-#include "game/online/ads/remove_ad_purchase.h"
 
 namespace ZtGame {
 namespace {
@@ -48,7 +48,7 @@ struct KeepAliveInit {
         KeepAlive<GameAudioManager>(1, "AudioManager", "AudioManager"),
         KeepAlive<InitIAPNode>(10, "IAP"),
         KeepAlive<IAPMgr>(10, "IAP"),
-KeepAlive<RemoveAdPurchase>(10, "IAP"),
+        KeepAlive<RemoveAdPurchase>(10, "IAP"),
         KeepAlive<PlayerUserDataSync>(11, "SyncData"),
         KeepAlive<FacebookAccountNode>(11, "FbAccount"),
     };

@@ -54,7 +54,8 @@ TEST_F(Dates, AreFormattedAndParsed) {
   EXPECT_EQ(date.AddMonths(1).ToString("ddd d MMM yy 'at' h\\:mm tt"), "Thu 29 Feb 24 at 3:04 PM");
   EXPECT_EQ(DateTime::Parse(date.ToString()), DateTime(2024, 1, 31, 15, 4, 5));
   EXPECT_EQ(DateTime::Parse("2027-01-04T09:00"), DateTime(2027, 1, 4, 9));
-  for (const char* text : {"", "2027-02-30", "2027-01", "2027-01-04T", "2027-01-04T25:00", "soon"}) EXPECT_FALSE(DateTime::Parse(text)) << text;
+  for (const char* text : {"", "2027-02-30", "2027-01", "2027-01-04T", "2027-01-04T25:00", "soon"})
+    EXPECT_FALSE(DateTime::Parse(text)) << text;
 }
 
 TEST_F(Dates, TheSystemClockIgnoresChangesOfTheSystemTimeUntilTheMachineRestarts) {

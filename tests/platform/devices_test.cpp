@@ -29,7 +29,8 @@ class Devices : public tests::FrameworkFixture {
 TEST_F(Devices, HttpSendsBinaryBodiesAndLetsNoHeaderBeSmuggled) {
   const std::string body("a\0b", 3);
   server_.answer = body;
-  const HttpResponse response = Exchange({.Url = server_.Url() + "/put", .Method = "PUT", .Headers = {{"Cookie", "a\r\nEvil: 1"}}, .Body = body});
+  const HttpResponse response =
+      Exchange({.Url = server_.Url() + "/put", .Method = "PUT", .Headers = {{"Cookie", "a\r\nEvil: 1"}}, .Body = body});
   EXPECT_TRUE(response.IsSuccess());
   EXPECT_EQ(response.Body, body);
   ASSERT_EQ(server_.requests.size(), 1u);

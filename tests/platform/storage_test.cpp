@@ -15,7 +15,8 @@ using Storage = tests::FrameworkFixture;
 
 TEST_F(Storage, AWriteThatFailsAtAnyStepLeavesTheOldFileOrTheNewAndNothingElse) {
   const std::filesystem::path file = DataDir() / "deep/save";
-  for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename, WriteStep::SyncFolder}) {
+  for (const WriteStep step :
+       {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename, WriteStep::SyncFolder}) {
     WriteFileAtomically(file, "old");
     const WriteFault fault(step);
     EXPECT_THAT([&] { WriteFileAtomically(file, "new"); }, ThrowsMessage<std::system_error>(HasSubstr("deep/save")));
@@ -61,7 +62,9 @@ TEST_F(Storage, ADamagedSettingsFileIsSetAside) {
 }
 
 TEST(DeploySettings, OverridesKeepToTheDeclaredKeysAndTypes) {
-  DeploySettings settings(R"({"server.host": "", "server.ai_port": 1, "rate": 0.5, "on": false, "values": {}, "device.id_key": "", "site.url": ""})", "defaults");
+  DeploySettings settings(
+      R"({"server.host": "", "server.ai_port": 1, "rate": 0.5, "on": false, "values": {}, "device.id_key": "", "site.url": ""})",
+      "defaults");
   settings.Override(R"({"server.ai_port": 80, "rate": 2})", "file");
   settings.Assign("server.host=10");
   settings.Assign("on=true");
@@ -71,10 +74,13 @@ TEST(DeploySettings, OverridesKeepToTheDeclaredKeysAndTypes) {
   EXPECT_TRUE(settings.Flag("on"));
   EXPECT_EQ(settings.Values("values"), (DeploySettings::Table{{"a", "1"}, {"b", "x=y"}}));
 
-  const std::pair<const char*, const char*> mistakes[] = {
-      {"server.hots=x", "no setting \"server.hots\""}, {"server.ai_port", "KEY=VALUE"}, {"server.ai_port=many", "a whole number"},
-      {"server.ai_port=70000", "1 to 65535"}, {"on=1", "true or false"}, {"device.id_key=short", "16 characters"},
-      {"site.url=file:///etc", "http"}};
+  const std::pair<const char*, const char*> mistakes[] = {{"server.hots=x", "no setting \"server.hots\""},
+                                                          {"server.ai_port", "KEY=VALUE"},
+                                                          {"server.ai_port=many", "a whole number"},
+                                                          {"server.ai_port=70000", "1 to 65535"},
+                                                          {"on=1", "true or false"},
+                                                          {"device.id_key=short", "16 characters"},
+                                                          {"site.url=file:///etc", "http"}};
   for (const auto& [assignment, message] : mistakes) {
     EXPECT_THAT([&] { settings.Assign(assignment); }, ThrowsMessage<SetupError>(HasSubstr(message)));
   }

@@ -198,8 +198,7 @@ void LoopbackWebServer::Poll() {
       const auto file = files.find(request->target);
       const std::string& body = file == files.end() ? answer : file->second;
       requests.push_back(std::move(*request));
-      connection.Write(
-          fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
+      connection.Write(fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
     }
   });
 }

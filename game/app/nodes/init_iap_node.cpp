@@ -1,9 +1,9 @@
 #include "game/app/nodes/init_iap_node.h"
 
 #include "engine/task/wait.h"
+#include "framework/purchases/iap_mgr.h"
 #include "framework/startup/initialize_egs.h"
 #include "game/data/goods/shop_manager.h"
-#include "framework/purchases/iap_mgr.h"
 
 namespace ZtGame {
 

@@ -17,13 +17,13 @@
 #include "game/data/transform_asset_manager.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "game/data/zt_event_type.h"
+#include "game/levelgen/level_seed_manager.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/online/telemetry/game_mt_operate_type.h"
 #include "game/online/telemetry/user_behavior_mgr.h"
 #include "game/online/telemetry/user_game_info_mgr.h"
 #include "platform/clock.h"
 #include "platform/device.h"
-#include "game/levelgen/level_seed_manager.h"
 
 namespace ZtGame {
 namespace {
@@ -65,9 +65,7 @@ void OnRemoteConfigFetchSucceed() {
   ChallengeDataManager::Instance().Initialize();
 }
 
-void OnAIGameAssistOpen() {
-  LevelSeedManager::Instance().SendAllAIOperationDataIntegrity();
-}
+void OnAIGameAssistOpen() { LevelSeedManager::Instance().SendAllAIOperationDataIntegrity(); }
 
 void CheckNetConnectionStatus() {
   const platform::Reachability reachability = platform::ThisDevice().InternetReachability;

@@ -25,7 +25,9 @@ class Config : public tests::FrameworkFixture {
   Config() { GlobalInfo::Instance().UnzipGameConfigLocalPath = LocalCacheHelper::GetFullPath("hot"); }
 
   static ConfigManager& Tables() { return ConfigManager::Instance(); }
-  static const std::vector<int>* Numbers(const char* name) { return Tables().GetConfigDataSync<std::vector<int>>(name); }
+  static const std::vector<int>* Numbers(const char* name) {
+    return Tables().GetConfigDataSync<std::vector<int>>(name);
+  }
 };
 
 TEST_F(Config, AHotTableCountsAfterClearAndTablesHandedOutStayValid) {
@@ -56,7 +58,9 @@ TEST_F(Config, AHotLayoutReplacesThePackagedOneUnlessItIsMalformed) {
   // Any message serves; these differ in a field that it keeps without knowing it.
   const std::string packaged = "\xF8\x07\x01";
   const std::string hot = "\xF8\x07\x02";
-  const auto read = [] { return Tables().ReadMapLayoutData<game::match3::PUserAsset>(987654, "Assets/TileDatasNew/").SerializeAsString(); };
+  const auto read = [] {
+    return Tables().ReadMapLayoutData<game::match3::PUserAsset>(987654, "Assets/TileDatasNew/").SerializeAsString();
+  };
   WriteContent("levels/map/Level987654.bytes", packaged);
   LocalCacheHelper::Save("hot/Level987654.bytes", hot);
   EXPECT_EQ(read(), hot);
@@ -79,7 +83,8 @@ TEST_F(Config, ClientSettingsFallBackOnDefaultsAndOnThePackagedTable) {
 TEST_F(Config, RemoteValuesAreInForceWhenTheirEventComesAndInTheNextRun) {
   Set(R"(remote_config.values={"level": 30, "blank": "", "AdsLTVThreshold": {"adsLTVThresholdConfigs": [{"name": "top"}]}})");
   int64_t seen = 0;
-  ZtEventCenter::Instance().AddListener(ZtBaseEventType::E_REMOTE_CONFIG_FETCH_SUCCEED, {}, [&] { seen = RemoteConfigMgr::Instance().GetLongValue("level", -1); });
+  ZtEventCenter::Instance().AddListener(ZtBaseEventType::E_REMOTE_CONFIG_FETCH_SUCCEED, {},
+                                        [&] { seen = RemoteConfigMgr::Instance().GetLongValue("level", -1); });
   EXPECT_FALSE(RemoteConfigMgr::Instance().GetValue<AdsLTVThresholdConfingWrapper>("AdsLTVThreshold"));
   RemoteConfigMgr::Instance().Initialize();
   Step(3);
@@ -89,7 +94,8 @@ TEST_F(Config, RemoteValuesAreInForceWhenTheirEventComesAndInTheNextRun) {
   const RemoteConfigMgr& remote = RemoteConfigMgr::Instance();
   EXPECT_EQ(remote.GetStringValue("blank", "default"), "");
   EXPECT_EQ(remote.GetStringValue("none", "default"), "default");
-  EXPECT_EQ(remote.GetValue<AdsLTVThresholdConfingWrapper>("AdsLTVThreshold")->adsLTVThresholdConfigs.at(0).name, "top");
+  EXPECT_EQ(remote.GetValue<AdsLTVThresholdConfingWrapper>("AdsLTVThreshold")->adsLTVThresholdConfigs.at(0).name,
+            "top");
 }
 
 TEST_F(Config, AFailedRemoteFetchPostsNothing) {

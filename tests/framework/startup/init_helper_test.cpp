@@ -38,7 +38,8 @@ struct Mark : Component {
 };
 
 TEST_F(Waves, MembersStartByOrderWithoutWaitingForEachOther) {
-  const WaveMember members[] = {Member<Trace>(AfterInitializer, 10), Member<Broken>(Initializer), Member<Slow>(AfterInitializer), Member<Trace>(Initializer)};
+  const WaveMember members[] = {Member<Trace>(AfterInitializer, 10), Member<Broken>(Initializer),
+                                Member<Slow>(AfterInitializer), Member<Trace>(Initializer)};
   const Task<> wave = WhenAll(InitHelper::GetInitTask(members, AfterInitializer));
   EXPECT_FALSE(wave.IsDone());
   Step();
@@ -48,7 +49,8 @@ TEST_F(Waves, MembersStartByOrderWithoutWaitingForEachOther) {
 }
 
 TEST_F(Waves, PersistentComponentsShareNodesAndAreAddedOnce) {
-  const KeepAliveMember members[] = {KeepAlive<Mark<'c'>>(1, "MT"), KeepAlive<Mark<'a'>>(0), KeepAlive<Mark<'b'>>(0, "MT")};
+  const KeepAliveMember members[] = {KeepAlive<Mark<'c'>>(1, "MT"), KeepAlive<Mark<'a'>>(0),
+                                     KeepAlive<Mark<'b'>>(0, "MT")};
   EXPECT_THROW(AddKeepAliveMembers(members), ContentError);
   const Node& root = Scene().AddChild("KeepAliveObj");
   AddKeepAliveMembers(members);

@@ -48,7 +48,8 @@ TEST_F(LocalCache, CopyingAFolderReplacesTheTargetButNeverEatsTheSource) {
   EXPECT_EQ(Get("copy/deep/one"), "1");
   EXPECT_FALSE(Exists("copy/stale"));
 
-  for (const char* target : {"a/b", "a/b/", "a", ".", "copy/../a", "a/b/inside"}) EXPECT_THROW(CopyDirectory("a/b", target), std::invalid_argument) << target;
+  for (const char* target : {"a/b", "a/b/", "a", ".", "copy/../a", "a/b/inside"})
+    EXPECT_THROW(CopyDirectory("a/b", target), std::invalid_argument) << target;
   EXPECT_TRUE(Exists("a/b/deep/one"));
   ClearDirectory("a");
   EXPECT_TRUE(std::filesystem::is_empty(GetFullPath("a")));

@@ -19,7 +19,8 @@ class Job : public IQueueTask {
   Task<EnumQueueTaskActionResult> DoAction(Lifetime) override {
     co_await NextFrame();
     if (outcome_ == Outcome::Fail) throw std::runtime_error("meant");
-    co_return outcome_ == Outcome::Interrupt ? EnumQueueTaskActionResult::Interupted : EnumQueueTaskActionResult::Continue;
+    co_return outcome_ == Outcome::Interrupt ? EnumQueueTaskActionResult::Interupted
+                                             : EnumQueueTaskActionResult::Continue;
   }
 
  private:
@@ -35,7 +36,8 @@ class TaskQueue : public tests::EngineFixture {
     trace_.clear();
     queue_ = std::make_unique<ExecuteTaskQueue>();
     queue_->OnQueueComplete = [this] { trace_ += '.'; };
-    for (const char letter : {'A', 'B', 'C'}) queue_->PushToQueue(std::make_shared<Job>(trace_, letter, letter == 'B' ? ofB : Outcome::Continue));
+    for (const char letter : {'A', 'B', 'C'})
+      queue_->PushToQueue(std::make_shared<Job>(trace_, letter, letter == 'B' ? ofB : Outcome::Continue));
     queue_->CheckToExecute(std::move(token));
   }
 
@@ -44,7 +46,10 @@ class TaskQueue : public tests::EngineFixture {
 };
 
 TEST_F(TaskQueue, EveryRunEndsOver) {
-  const std::pair<Outcome, const char*> cases[] = {{Outcome::Continue, "AaBbCc."}, {Outcome::Decline, "AaCc."}, {Outcome::Interrupt, "AaBb."}, {Outcome::Fail, "AaB."}};
+  const std::pair<Outcome, const char*> cases[] = {{Outcome::Continue, "AaBbCc."},
+                                                   {Outcome::Decline, "AaCc."},
+                                                   {Outcome::Interrupt, "AaBb."},
+                                                   {Outcome::Fail, "AaB."}};
   for (const auto& [outcome, trace] : cases) {
     Start(outcome);
     Step(5);
@@ -54,13 +59,13 @@ TEST_F(TaskQueue, EveryRunEndsOver) {
   }
 }
 
-TEST_F(TaskQueue, CancellingDropsTheWaitingTasksAndLetsTheRunningOneFinish) {
+TEST_F(TaskQueue, CancellingEndsTheTaskThatTookTheTokenAndDropsTheRest) {
   CancellationSource source;
   Start(Outcome::Continue, source.Token());
   Step();
   source.Cancel();
   Step(5);
-  EXPECT_EQ(trace_, "AaB.b.");
+  EXPECT_EQ(trace_, "AaB..");
 }
 
 TEST_F(TaskQueue, DestroyingTheQueueEndsTheRunningTask) {

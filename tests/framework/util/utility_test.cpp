@@ -20,13 +20,24 @@ using Utilities = tests::FrameworkFixture;
 
 TEST_F(Utilities, FormatsForPlayers) {
   const auto seconds = [](int count) { return FormatGameTime(TimeSpan::FromSeconds(count)); };
-  const std::pair<std::string, const char*> cases[] = {
-      {NumberSystemFormat(999), "999"}, {NumberSystemFormat(-5000), "-5000"}, {NumberSystemFormat(1'002'003, "."), "1.002.003"},
-      {NumberSystemFormat(999'999'999'999), "999,999,999,999"}, {NumberSystemFormat(1'000'000'000'000), "1000000000000"},
-      {IndianNumberFormat(99'999, true), "99,999"}, {IndianNumberFormat(100'000, true), "1L"}, {IndianNumberFormat(159'999, true), "1.59L"},
-      {IndianNumberFormat(12'345'678, true), "1.23Cr"}, {IndianNumberFormat(2'500'000'000, true), "2.5B"}, {IndianNumberFormat(5'000'000, false), "5,000,000"},
-      {seconds(93'780), "1d 02h 03m"}, {seconds(3600), "1h 00m"}, {seconds(61), "1m 01s"}, {seconds(59), "59s"}, {seconds(0), ""},
-      {FormatGameTime(GetEndOfDay()), "14h 59m"}, {RemoveMarkupTags("<b>a</b> <> b < c"), "a <> b < c"}};
+  const std::pair<std::string, const char*> cases[] = {{NumberSystemFormat(999), "999"},
+                                                       {NumberSystemFormat(-5000), "-5000"},
+                                                       {NumberSystemFormat(1'002'003, "."), "1.002.003"},
+                                                       {NumberSystemFormat(999'999'999'999), "999,999,999,999"},
+                                                       {NumberSystemFormat(1'000'000'000'000), "1000000000000"},
+                                                       {IndianNumberFormat(99'999, true), "99,999"},
+                                                       {IndianNumberFormat(100'000, true), "1L"},
+                                                       {IndianNumberFormat(159'999, true), "1.59L"},
+                                                       {IndianNumberFormat(12'345'678, true), "1.23Cr"},
+                                                       {IndianNumberFormat(2'500'000'000, true), "2.5B"},
+                                                       {IndianNumberFormat(5'000'000, false), "5,000,000"},
+                                                       {seconds(93'780), "1d 02h 03m"},
+                                                       {seconds(3600), "1h 00m"},
+                                                       {seconds(61), "1m 01s"},
+                                                       {seconds(59), "59s"},
+                                                       {seconds(0), ""},
+                                                       {FormatGameTime(GetEndOfDay()), "14h 59m"},
+                                                       {RemoveMarkupTags("<b>a</b> <> b < c"), "a <> b < c"}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
@@ -43,8 +54,10 @@ TEST_F(Utilities, TextIsConverted) {
   EXPECT_THAT(StringExtention::ToIntArray("1,, +2,x,2147483648", ","), ElementsAre(1, 2, 0, 0));
   EXPECT_EQ(ToDouble("nan", 3), 3);
   EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
-  for (const char* text : {"", "f", "fo", "foo"}) EXPECT_EQ(StringExtention::DecodeBase64(StringExtention::EncodeBase64(text)), text);
-  for (const char* text : {"Zg=", "Z===", "Zg=a", "Z!!g"}) EXPECT_THROW(StringExtention::DecodeBase64(text), std::invalid_argument) << text;
+  for (const char* text : {"", "f", "fo", "foo"})
+    EXPECT_EQ(StringExtention::DecodeBase64(StringExtention::EncodeBase64(text)), text);
+  for (const char* text : {"Zg=", "Z===", "Zg=a", "Z!!g"})
+    EXPECT_THROW(StringExtention::DecodeBase64(text), std::invalid_argument) << text;
 }
 
 TEST_F(Utilities, DaysAreComparedWithTheirYears) {
@@ -67,11 +80,15 @@ TEST_F(Utilities, UnixStampsCountFromTheLocalEpoch) {
 
 TEST_F(Utilities, CalendarQuestions) {
   const DateTime sunday(2024, 1, 7, 10, 30);
-  const std::pair<DateTime, DateTime> cases[] = {
-      {GetFirstDayOfWeek(sunday), sunday}, {GetLastDayOfWeek(sunday), sunday.AddDays(6)},
-      {GetFirstDayOfCNWeek(sunday), sunday.AddDays(-6)}, {GetLastDayOfCNWeek(sunday), sunday},
-      {GetLastDayOfMonth({2024, 1, 31, 5}), {2024, 1, 31}}, {GetLastDayOfMonth({1900, 2, 1}), {1900, 2, 28}},
-      {ConvertStringToDate("2024/1/7 10:30"), sunday}, {ConvertStringToDate("2024-01-05T10:20", sunday), sunday}, {ConvertStringToDate("2024-1"), {}}};
+  const std::pair<DateTime, DateTime> cases[] = {{GetFirstDayOfWeek(sunday), sunday},
+                                                 {GetLastDayOfWeek(sunday), sunday.AddDays(6)},
+                                                 {GetFirstDayOfCNWeek(sunday), sunday.AddDays(-6)},
+                                                 {GetLastDayOfCNWeek(sunday), sunday},
+                                                 {GetLastDayOfMonth({2024, 1, 31, 5}), {2024, 1, 31}},
+                                                 {GetLastDayOfMonth({1900, 2, 1}), {1900, 2, 28}},
+                                                 {ConvertStringToDate("2024/1/7 10:30"), sunday},
+                                                 {ConvertStringToDate("2024-01-05T10:20", sunday), sunday},
+                                                 {ConvertStringToDate("2024-1"), {}}};
   for (const auto& [date, expected] : cases) EXPECT_EQ(date.ToString(), expected.ToString());
   EXPECT_EQ(GetWeekOfYear(sunday), 1);
   EXPECT_EQ(GetWeekIndexOfYearFromNow(sunday), 2);
@@ -87,10 +104,11 @@ TEST_F(Utilities, LinksGoToTheDeployedAddressOrElseToAPageOfTheGame) {
   platform::ThisDevice().Name = "a,b\n";
   OpenAppStore();
   EXPECT_TRUE(ContactUs());
-  EXPECT_THAT(platform::Links().History(),
-              ElementsAre(EndsWith("privacy.html"), EndsWith("terms.html"), EndsWith("delete_account.html"), EndsWith("about.html"),
-                          "https://store.example/details?id=org.tovanji.game",
-                          ::testing::StartsWith("mailto:help@example.org?subject=a%23b%20%3ATovanji%20Feedback&body=%0A")));
+  EXPECT_THAT(
+      platform::Links().History(),
+      ElementsAre(EndsWith("privacy.html"), EndsWith("terms.html"), EndsWith("delete_account.html"),
+                  EndsWith("about.html"), "https://store.example/details?id=org.tovanji.game",
+                  ::testing::StartsWith("mailto:help@example.org?subject=a%23b%20%3ATovanji%20Feedback&body=%0A")));
   platform::ThisDevice().CultureName = "x";
   EXPECT_EQ(GetCountryCode(), "");
 }

@@ -18,7 +18,9 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 constexpr char kVersionFile[] = "/1019/tovanji_hot_config_1.0.5.json";
 
-std::pair<std::string, std::string> BannerTable(int level) { return {"clientconfig.json", fmt::format(R"([{{"Key": "banner", "Value": {}}}])", level)}; }
+std::pair<std::string, std::string> BannerTable(int level) {
+  return {"clientconfig.json", fmt::format(R"([{{"Key": "banner", "Value": {}}}])", level)};
+}
 
 class HotUpdate : public tests::FrameworkFixture {
  protected:
@@ -31,13 +33,15 @@ class HotUpdate : public tests::FrameworkFixture {
 
   std::string Zip(const Entries& entries) {
     zip_t* archive = zip_open(LocalCacheHelper::GetFullPath("made.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const auto& [name, bytes] : entries) zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    for (const auto& [name, bytes] : entries)
+      zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
     zip_close(archive);
     return LocalCacheHelper::Get("made.zip").value();
   }
 
   void Publish(const std::string& version, const std::string& package, const std::string& fileName = "tables.zip") {
-    server_.files = {{kVersionFile, ToJson(HotUpdateConfig{version, Utility::md5(package), fileName})}, {"/1019/tables.zip", package}};
+    server_.files = {{kVersionFile, ToJson(HotUpdateConfig{version, Utility::md5(package), fileName})},
+                     {"/1019/tables.zip", package}};
   }
 
   bool ServeUntil(const std::function<bool()>& condition) {
@@ -84,7 +88,8 @@ TEST_F(HotUpdate, ThePollerTriesAgainAfterAFailurePutsTheNewTablesInUseAndStops)
 
 TEST_F(HotUpdate, OnlyANewerPackageOfThisAppVersionIsFetched) {
   const std::string package = Zip({BannerTable(2)});
-  const std::pair<const char*, bool> versions[] = {{"1.0.5", false}, {"1.0.6.1", false}, {"1.0.5.2", true}, {"1.0.5.2", false}, {"1.0.5.1", false}, {"1.0.5.10", true}};
+  const std::pair<const char*, bool> versions[] = {{"1.0.5", false},   {"1.0.6.1", false}, {"1.0.5.2", true},
+                                                   {"1.0.5.2", false}, {"1.0.5.1", false}, {"1.0.5.10", true}};
   for (const auto& [version, fetched] : versions) {
     Publish(version, package);
     EXPECT_EQ(Attempt(), OK) << version;
@@ -108,7 +113,8 @@ TEST_F(HotUpdate, ABadOfferChangesNothing) {
     EXPECT_EQ(server_.requests.size(), 1u) << name;
   }
   const std::string outside = LocalCacheHelper::GetFullPath("escaped");
-  for (const std::string& package : {Zip({BannerTable(3), {"../escaped", "x"}}), Zip({BannerTable(3), {outside, "x"}}), good.substr(0, 60), std::string()}) {
+  for (const std::string& package : {Zip({BannerTable(3), {"../escaped", "x"}}), Zip({BannerTable(3), {outside, "x"}}),
+                                     good.substr(0, 60), std::string()}) {
     Publish("1.0.5.2", package);
     EXPECT_EQ(Attempt(), Error);
   }

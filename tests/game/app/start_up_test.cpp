@@ -27,7 +27,8 @@ using ::testing::HasSubstr;
 class StartUp : public tests::GameFixture {
  protected:
   StartUp() {
-    for (const char* scene : {"LobbyHome", "GameScene", "BrainGameScene"}) WriteContent(fmt::format("scenes/{}.xml", scene), "<node><SceneStarter/></node>");
+    for (const char* scene : {"LobbyHome", "GameScene", "BrainGameScene"})
+      WriteContent(fmt::format("scenes/{}.xml", scene), "<node><SceneStarter/></node>");
     WriteContent("scenes/LobbyFlop.xml", "<node><NoSuchComponent/></node>");
     WriteTable("map_gamelevel_default", R"([{"LevelId": 1}, {"LevelId": 2, "IsSolid": 1, "GameType": 1}])");
     WriteTable("map_gamelevel_us", "[]");
@@ -47,7 +48,7 @@ class StartUp : public tests::GameFixture {
 };
 
 TEST_F(StartUp, ANewPlayerWaitsAtTheConsentThenPlaysLevelOneAndNextTimeStartsAtHome) {
-  WriteContent("templates/DialogPrivatePolicy.xml", "<node/>");
+  WriteContent("templates/notices/DialogPrivatePolicy.xml", "<node/>");
   StartGame();
   StepSeconds(8);
   EXPECT_FALSE(Find("Others"));
@@ -69,7 +70,8 @@ TEST_F(StartUp, ANewPlayerWaitsAtTheConsentThenPlaysLevelOneAndNextTimeStartsAtH
 
 TEST_F(StartUp, TheIdentityComesFromTheStoredIdOrElseFromTheDevice) {
   StartAt("home");
-  EXPECT_EQ(LocalPrefsHelper::GetString("key_deviceId"), Utility::md5(platform::ThisDevice().UniqueIdentifier + "tova"));
+  EXPECT_EQ(LocalPrefsHelper::GetString("key_deviceId"),
+            Utility::md5(platform::ThisDevice().UniqueIdentifier + "tova"));
   LocalPrefsHelper::SetString("key_deviceId", "0123456789abcdef0123456789abcdef");
   Restart();
   StartAt("home");
@@ -88,7 +90,7 @@ TEST_F(StartUp, AFailedInitialiserIsShownAndEndsTheProgramWithAnError) {
   ASSERT_TRUE(Find("Failure/Cause"));
   EXPECT_THAT(Find("Failure/Cause")->Require<Text>().GetText(), HasSubstr("clientconfig.json"));
   EXPECT_TRUE(RunUntil([] { return World::Instance().RequestedExitCode() == 1; }));
-  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr("clientconfig.json")));
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot start: tables/clientconfig.json")));
 }
 
 TEST_F(StartUp, ADeveloperScreenIsPreparedBeforeItsSceneAndOpenedOnIt) {
@@ -163,7 +165,8 @@ TEST_F(StartUp, TheRemoteConfigurationIsActedOnAndItsChallengeLevelIsTakenOnce) 
   StartAt("home");
   StepSeconds(5);
   World::Instance().SetPaused(true);
-  EXPECT_THAT(analytics.Take(), ::testing::AllOf(::testing::IsSupersetOf({"egs_complete", "remote_config_complete", "ai_promotion_variant", "network_wifi"}),
+  EXPECT_THAT(analytics.Take(), ::testing::AllOf(::testing::IsSupersetOf({"egs_complete", "remote_config_complete",
+                                                                          "ai_promotion_variant", "network_wifi"}),
                                                  ::testing::Not(Contains(HasSubstr("tile_filldata")))));
   EXPECT_EQ(LocalPrefsHelper::GetString("ad_initialize"), "late");
 
