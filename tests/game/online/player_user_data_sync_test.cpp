@@ -157,7 +157,7 @@ TEST_F(PlayerUserDataSyncTest, ProgressGoodsAndPetsArePushedAndRestoredIntoAnEmp
   ZtEventCenter::Instance().AddListener(ZtEventType::E_NOTIFY_CHANGE_SCENE, Lifetime(),
                                         [&](TransitionLoadingData change) { sentTo = change.SceneName; });
   Start();
-  Cache().MustSaveCache();
+  EXPECT_EQ(sentTo, EnumSceneName::LobbyHome);
   ReloadPlayer();
   EXPECT_EQ(Cache().UserId(), kUserId);
   EXPECT_EQ(Cache().GetCurrentLevel(), 4);
