@@ -22,7 +22,7 @@ class Image : public Graphic {
   /// An unknown name is logged as an error and changes nothing.
   void SetSprite(std::string_view name);
   /// Gives the node the sprite's own size.
-  void SetNativeSize();
+  virtual void SetNativeSize();
 
   float FillAmount() const { return fill_; }
   void SetFillAmount(float amount) { SetLook(fill_, Clamp01(amount)); }
@@ -38,9 +38,9 @@ class Image : public Graphic {
 
  protected:
   Material GetMaterial() const { return {sprite_ ? sprite_->texture : nullptr, blend_, grey_}; }
+  Rect DrawnRect() const;
 
  private:
-  Rect DrawnRect() const;
   Rect FilledPart(const Rect& rect) const;
   void DrawRadial(Painter& painter, const Rect& rect) const;
 

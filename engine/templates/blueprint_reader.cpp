@@ -141,19 +141,23 @@ std::vector<BlueprintValue> BlueprintReader::ReadValues(const pugi::xml_node& el
   return values;
 }
 
-// A dollar sign before anything but a letter stands for itself.
+// A dollar sign before anything but a letter or a brace stands for itself.
 std::string BlueprintReader::Substitute(std::string_view text, const pugi::xml_node& element) const {
   std::string result;
   for (auto next = text.begin(); next != text.end();) {
-    if (*next != '$' || next + 1 == text.end() || !std::isalpha(static_cast<unsigned char>(next[1]))) {
+    const char after = *next == '$' && next + 1 != text.end() ? next[1] : '\0';
+    const bool braced = after == '{';
+    if (!braced && !std::isalpha(static_cast<unsigned char>(after))) {
       result += *next++;
       continue;
     }
-    const std::string_view name(next + 1, std::find_if_not(next + 1, text.end(), IsNameCharacter));
+    const auto start = next + (braced ? 2 : 1);
+    const std::string_view name(start, std::find_if_not(start, text.end(), IsNameCharacter));
+    if (braced && (name.end() == text.end() || *name.end() != '}')) Fail(element, "expected ${name}");
     const auto parameter = parameters_.find(name);
     if (parameter == parameters_.end()) Fail(element, fmt::format("there is no parameter \"{}\"", name));
     result += parameter->second;
-    next = name.end();
+    next = name.end() + (braced ? 1 : 0);
   }
   return result;
 }

@@ -2,9 +2,14 @@
 
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_screens.h"
+#include "game/dialogs/notices/module.h"
+#include "game/dialogs/tips/module.h"
 
 namespace ZtGame {
 
-void RegisterDialogsModule() {}
+void RegisterDialogsModule() {
+  RegisterNotices();
+  RegisterTips();
+}
 
 }  // namespace ZtGame

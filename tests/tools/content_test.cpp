@@ -1,5 +1,6 @@
 // Loads all content and checks what refers to it.
 
+#include "engine/clips/clip_library.h"
 #include "engine/core/json_file.h"
 #include "engine/draw/sprite.h"
 #include "engine/templates/templates.h"
@@ -63,7 +64,9 @@ TEST_F(Content, EveryStringIsDefinedOnceAndCanBeShown) {
   }
 }
 
-// PENDING(motion: clips): a Content test that loads every file of content/clips
+TEST_F(Content, EveryClipLoads) {
+  for (const std::string& problem : CheckClips()) ADD_FAILURE() << problem;
+}
 
 TEST_F(Content, EveryTableIsJson) {
   for (const fs::path& file : ContentFiles::List("tables", ".json")) {

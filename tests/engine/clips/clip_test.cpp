@@ -117,7 +117,6 @@ TEST_F(ClipTest, MistakesNameTheirPlace) {
       EXPECT_TRUE(std::string_view(error.what()).starts_with(place)) << error.what();
     }
   }
-  EXPECT_EQ(CheckClips(), std::vector<std::string>());
 }
 
 }  // namespace
