@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/app/game_start.h"
 #include "game/app/program.h"
+#include "game/app/splash_behaviour.h"
 #include "tools/module.h"
 
 namespace {
@@ -14,7 +15,7 @@ int Play(const ZtGame::ProgramOptions& options) {
   ZtGame::StartGame({.DeveloperTools = options.DeveloperTools, .Screen = options.Screen});
   const int exitCode = window.Run();
   engine::World::Instance().Quit();  // While the window lives, a second signal cannot cut the last save short.
-  return exitCode;
+  return ZtGame::HasStartUpFailed() ? EXIT_FAILURE : exitCode;
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ constexpr int kAppId = 2881018;
 constexpr float kBreathSeconds = 0.1f;
 constexpr float kFailureReadingSeconds = 8;
 
+// Exists once start-up has failed.
+struct Failure : Singleton<Failure> {};
+
 std::string DeviceId() {
   std::string id = LocalPrefsHelper::GetString(LocalPrefKeys::KEY_DEVICEID);
   if (id.empty()) id = Utility::md5(platform::ThisDevice().UniqueIdentifier + kAbbreviation);
@@ -113,6 +116,7 @@ Task<> GotoDevScreen(DevScreen screen) {
 }
 
 Task<> QuitAfterTelling(std::string cause) {
+  Failure::Instance();
   Log::Error("The game cannot start: {}", cause);
   if (StartLoading* screen = StartLoading::Existing()) {
     screen->ShowFailure(cause);
@@ -142,5 +146,7 @@ Task<> RunStartUp(Ref<Node> splash) {
 }  // namespace
 
 void SplashBehaviour::OnCreate() { RunStartUp(GetNode()).Forget(); }
+
+bool HasStartUpFailed() { return Failure::Existing() != nullptr; }
 
 }  // namespace ZtGame

@@ -11,4 +11,7 @@ class SplashBehaviour : public Component {
   void OnCreate() override;
 };
 
+// True from the moment the player is told, so that closing the window early still ends the program with an error.
+bool HasStartUpFailed();
+
 }  // namespace ZtGame
