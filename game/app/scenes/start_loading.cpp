@@ -55,7 +55,8 @@ void StartLoading::ShowProgress(float fill, float markerWidth) {
 }
 
 void StartLoading::ShowFailure(std::string_view cause) {
-  for (const char* part : {"Canvas/Friends", "Canvas/Track", "Canvas/Progress", "Canvas/txtLoading"}) GetNode().At(part).SetActive(false);
+  for (const char* part : {"Canvas/Friends", "Canvas/Track", "Canvas/Progress", "Canvas/txtLoading"})
+    GetNode().At(part).SetActive(false);
   GetNode().At("Canvas/Failure").SetActive(true);
   Text& label = GetNode().At<Text>("Canvas/Failure/Cause");
   label.SetMarkup(false);
