@@ -13,6 +13,7 @@
 #include "framework/ui/text/number_text.h"
 #include "framework/ui/text/rich_text_widget_sizer.h"
 #include "framework/ui/text/rich_tx_widget_hyperlinks.h"
+#include "framework/ui/text/text_bitmap.h"
 #include "framework/ui/widgets/button_pro.h"
 #include "framework/ui/widgets/mirror_image.h"
 #include "framework/ui/widgets/text_pro.h"
@@ -27,7 +28,7 @@ void RegisterUiComponents() {
   registry.Add<CountDownTimer, CountDownTimerWithTimeSpan, NumberText, IndianNumberRtxText>();
   registry.Add<RichTextWidgetSizer, RichTxWidgetHyperlinks>();
   registry.Add<EventTriggerListener, ArrowMoveAnimation, SetAnimationHideTime>();
-  registry.Add<ButtonPro, TextPro, MirrorImage>();
+  registry.Add<ButtonPro, TextPro, MirrorImage, TextBitmap>();
 }
 
 }  // namespace ZtFramework

@@ -10,6 +10,7 @@
 #include "framework/startup/global_info.h"
 #include "framework/startup/initialize_egs.h"
 #include "framework/startup/keep_alive.h"
+#include "framework/ui/components/fps_display.h"
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/app/before_game_init.h"
 #include "game/app/hot_update/update_game_config_init.h"
@@ -36,7 +37,7 @@ struct KeepAliveInit {
   void Initialize() {
     const KeepAliveMember members[] = {
         KeepAlive<UpdateGameConfigInit>(0, "HotUpdate"),
-        // PENDING(FPSDisplay): KeepAlive<FPSDisplay>(0),
+        KeepAlive<FPSDisplay>(0),
         KeepAlive<InitializeEGS>(0, "EGS"),
         KeepAlive<AILearningClient>(1, "AILearning"),
         KeepAlive<MTAliveNode>(1, "MT"),

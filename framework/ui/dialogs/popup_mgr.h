@@ -24,8 +24,9 @@ class PopupMgr : public ComponentSingleton<PopupMgr> {
   T* Open(typename T::PopupData data = {}, PopupGrade popupGrade = PopupGrade::One, std::string dialogName = {}) {
     return Open<T>(std::move(data), {}, std::move(dialogName), popupGrade);
   }
+  /// The grade is deduced, so that `Open<T>({})` means an empty record.
   template <class T>
-  T* Open(PopupGrade popupGrade) {
+  T* Open(std::same_as<PopupGrade> auto popupGrade) {
     return Open<T>(typename T::PopupData{}, popupGrade);
   }
   template <class T>
@@ -88,6 +89,7 @@ class PopupMgr : public ComponentSingleton<PopupMgr> {
             [](Node& node) -> PopupBase& { return node.GetOrAdd<T>(); }};
   }
 
+  void OnCreate() override { GetNode().Stretch(); }
   PopupBase* Show(const Request& request);
   PopupBase* ShowOnStack(const Request& request);
   PopupBase* Create(const Request& request);
