@@ -3,11 +3,13 @@
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_screens.h"
 #include "game/dialogs/notices/module.h"
+#include "game/dialogs/store/store_screens.h"
 #include "game/dialogs/tips/module.h"
 
 namespace ZtGame {
 
 void RegisterDialogsModule() {
+  RegisterStoreScreens();
   RegisterNotices();
   RegisterTips();
 }

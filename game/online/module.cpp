@@ -9,7 +9,9 @@
 
 namespace ZtGame {
 
-void RegisterOnlineModule() { ComponentRegistry::Instance().Add<AdInit, PropAdReward, UseRewardAdComponent>();
-  ComponentRegistry::Instance().Add<FreeLiveRewardAdButton, SmallLoading>(); }
+void RegisterOnlineModule() {
+  ComponentRegistry::Instance().Add<AdInit, PropAdReward, UseRewardAdComponent>();
+  ComponentRegistry::Instance().Add<FreeLiveRewardAdButton, SmallLoading>();
+}
 
 }  // namespace ZtGame

@@ -68,11 +68,9 @@ Task<> DialogPromotedRemoveAd::OnPurchaseSucceed(std::string productId) {
   // An offer that lies under its own detail view leaves the show to that.
   if (PopupMgr::Instance().Top(GetPopupGrade()) == this) {
     realDialogTrans_->At<Button>("btnBuy").SetInteractable(false);
-    Node* container = realDialogTrans_->Find("animationContainer");
-    if (!jungleItemData_.Rewards->empty()) {
-      co_await AnimationMoboManager::Instance().PlayCollectionItemWithoutFlying(
-          container ? *container : *realDialogTrans_, *jungleItemData_.Rewards);
-    }
+    // PENDING(AnimationMoboManager): co_await
+    // AnimationMoboManager::Instance().PlayCollectionItemWithoutFlying(realDialogTrans_->At("animationContainer"),
+    // *jungleItemData_.Rewards);
     co_await Delay(kLingerSeconds);
   }
   Close();

@@ -11,7 +11,8 @@
 namespace ZtGame {
 
 void ShopPriceButton::OnFirstFrame() {
-  ZtEventCenter::Instance().AddListener(ZtBaseEventType::E_NOTIFY_GOOGLE_IAP_INITIALIZED, this, &ShopPriceButton::UpdateUI);
+  ZtEventCenter::Instance().AddListener(ZtBaseEventType::E_NOTIFY_GOOGLE_IAP_INITIALIZED, this,
+                                        &ShopPriceButton::UpdateUI);
   UpdateUI();
 }
 
@@ -41,7 +42,8 @@ void ShopPriceButton::UpdateUI() {
 }
 
 void ShopPriceButton::OnBuyButtonClick() {
-  if (purchased_) return ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_TIP, "Already purchased!", 0.0f, 80.0f);
+  if (purchased_)
+    return ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_TIP, "Already purchased!", 0.0f, 80.0f);
   IAPMgr::Instance().BuyProductID(iapId_);
   OnBuyRequested();
 }

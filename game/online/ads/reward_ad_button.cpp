@@ -15,7 +15,9 @@ constexpr int kLongCountDownLength = 8;
 constexpr Vec2 kShortLabelSize{100, 50};
 constexpr Vec2 kLongLabelSize{164, 50};
 
-void ShowTip(std::string_view key) { ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_TIP, key, 0.0f, 80.0f); }
+void ShowTip(std::string_view key) {
+  ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_TIP, key, 0.0f, 80.0f);
+}
 
 std::int64_t FreeLifeTime() { return UserCacheMgr::Instance().GetFreeLiveCache().next_time(); }
 

@@ -172,8 +172,8 @@ TEST_F(AdsTest, RevenueIsReportedByTheHundredthAndByDailyThresholds) {
   for (const double payment : {0.009, 0.05, 0.05}) TcpaFirebaseAdRevenueEvent(payment, "USD");
   PassMinutes(24 * 60);
   TcpaFirebaseAdRevenueEvent(0.02, "USD");
-  EXPECT_THAT(analytics_.Take(),
-              ElementsAre("low value=0.01 currency=USD", "high value=0.05 currency=USD", "low value=0.01 currency=USD"));
+  EXPECT_THAT(analytics_.Take(), ElementsAre("low value=0.01 currency=USD", "high value=0.05 currency=USD",
+                                             "low value=0.01 currency=USD"));
 }
 
 TEST_F(AdsTest, ImpressionMilestonesComeFromDigitGroups) {
