@@ -96,7 +96,7 @@ TEST_F(AdsTest, AFailingRewardedLoadIsTriedFourTimesForEachTrigger) {
 
 TEST_F(AdsTest, TheWeightPacesInterstitialsAndAFailedShowFreesTheSlot) {
   Set("ads.interstitial=fail_to_show");
-  Cache().LevelPassed(9);
+  Cache().LevelPassed(19);
   StartAds();
   auto& weight = InterstitialAdBusinessData::Instance();
   Load(ZtEventType::E_AD_INNER_ADMOB_INTERSTITIAL_PRELOADED);
