@@ -9,7 +9,7 @@
 
 #include "game/data/ids/ranges.h"
 #include "platform/files.h"
-#include "tools/levels/for_each_parallel.h"
+#include "tools/levels/for_each_level.h"
 #include "tools/levels/seed_search.h"
 
 namespace ZtGame {
@@ -38,18 +38,14 @@ void WriteRows(const std::filesystem::path& file, const Json& rows) {
 
 // Calls `bake` with the index of each level that the job asks for.
 template <class Level, class Bake>
-void ForEachLevel(const BakeJob& job, const std::vector<Level>& levels, Bake bake) {
+std::vector<std::string> BakeEach(const BakeJob& job, const std::vector<Level>& levels, Bake bake) {
   std::vector<std::string> ids;
   for (const Level& level : levels) ids.push_back(fmt::to_string(level.LevelId));
   for (const std::string& id : job.levels) {
     if (std::ranges::count(ids, id) == 0) throw std::runtime_error(fmt::format("there is no level {}", id));
   }
-  ForEachParallel(levels.size(), job.threads, [&](size_t index) {
-    try {
-      if (job.levels.empty() || std::ranges::count(job.levels, ids[index]) > 0) bake(index);
-    } catch (const std::runtime_error& error) {
-      throw std::runtime_error(fmt::format("level {}: {}", ids[index], error.what()));
-    }
+  return ForEachLevel(levels, job.threads, [&](size_t index) {
+    if (job.levels.empty() || std::ranges::count(job.levels, ids[index]) > 0) bake(index);
   });
 }
 
@@ -75,7 +71,7 @@ Json CurveJson(const std::vector<std::vector<CurveLineInfoConfig>>& curves) {
 
 }  // namespace
 
-void BakeMapLevels(const BakeJob& job) {
+std::vector<std::string> BakeMapLevels(const BakeJob& job) {
   const LevelContent content(job.content);
   const std::filesystem::path levelFile = TablePath(job, "map_gamelevel_default");
   Json table = Json::parse(std::ifstream(levelFile));
@@ -84,7 +80,7 @@ void BakeMapLevels(const BakeJob& job) {
     std::ranges::copy_if(content.curveRows, std::back_inserter(curves[index]),
                          [&](const auto& row) { return row.FillId == content.levels[index].FillId; });
   }
-  ForEachLevel(job, content.levels, [&](size_t index) {
+  std::vector<std::string> faults = BakeEach(job, content.levels, [&](size_t index) {
     const MapGameLevelConfig& level = content.levels[index];
     const EnumFillType fill = FillIdRange::WhichLevel(level.FillId);
     if (fill == EnumFillType::Normal) curves[index] = SearchCurveRows(content, level);
@@ -95,19 +91,21 @@ void BakeMapLevels(const BakeJob& job) {
   });
   WriteRows(levelFile, table);
   WriteRows(TablePath(job, "diff_curve_line"), CurveJson(curves));
+  return faults;
 }
 
-void BakeChallengeLevels(const BakeJob& job) {
+std::vector<std::string> BakeChallengeLevels(const BakeJob& job) {
   const LevelContent content(job.content);
   const std::filesystem::path file = TablePath(job, "challenge_gamelevel");
   Json table = Json::parse(std::ifstream(file));
-  ForEachLevel(job, content.challengeLevels, [&](size_t index) {
+  std::vector<std::string> faults = BakeEach(job, content.challengeLevels, [&](size_t index) {
     const ChallengeGameLevelConfig& level = content.challengeLevels[index];
     const float target = level.Rewards.empty() ? kFragmentWinRate : kChestWinRate;
     const int salt = FillIdRange::ChallengeLevel.Min + static_cast<int>(index);
     Store(SearchChallengeSeed(content, level, target, salt), "Low", table[index]);
   });
   WriteRows(file, table);
+  return faults;
 }
 
 }  // namespace ZtGame

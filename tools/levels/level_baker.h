@@ -14,9 +14,10 @@ struct BakeJob {
 };
 
 // Searches boards for map levels: rewrites their rows of "diff_curve_line", or their seeds in the level table.
-void BakeMapLevels(const BakeJob& job);
+// Returns a line for each level for which none was found; the others are written all the same.
+std::vector<std::string> BakeMapLevels(const BakeJob& job);
 
 // Searches boards for the rows of "challenge_gamelevel" and rewrites their `LowSeed` and `LowDiff`.
-void BakeChallengeLevels(const BakeJob& job);
+std::vector<std::string> BakeChallengeLevels(const BakeJob& job);
 
 }  // namespace ZtGame

@@ -6,18 +6,17 @@
 #include <numeric>
 #include <set>
 
-#include "game/data/ids/enums.h"
 #include "game/data/ids/ranges.h"
 #include "game/levelgen/rules/challenge_fill.h"
 #include "game/levelgen/rules/unseeded_fills.h"
-#include "tools/levels/for_each_parallel.h"
+#include "tools/levels/for_each_level.h"
 #include "tools/levels/layout_text.h"
 #include "tools/levels/solver/solver.h"
 
 namespace ZtGame {
 namespace {
 
-constexpr int kRuns = 60;
+constexpr int kRuns = 100;
 constexpr int kLeastPercentWon = 95;
 constexpr size_t kFewestCurveRows = 6;
 constexpr size_t kMostCurveRows = 10;
@@ -40,7 +39,8 @@ void CheckClassic(const LevelContent& content, const MapGameLevelConfig& level) 
     if (row.FillId != level.FillId) continue;
     lines.insert(row.LineNumber);
     Require(row.FillCount <= content.UnlockedFaces(level.LevelId), "a curve row needs faces that are still locked");
-    Require(SolverWins(content.ClassicBoard(level, row.Seed, row.FillCount)),
+    const auto boardOf = [&](int run) { return content.ClassicBoard(level, row.Seed, row.FillCount, run); };
+Require(IsWinnable(boardOf, kRuns, kLeastPercentWon),
             fmt::format("the solver loses line {} (seed {})", row.LineNumber, row.Seed));
   }
   Require(lines.size() >= kFewestCurveRows && lines.size() <= kMostCurveRows, "it needs 6 to 10 curve rows");
@@ -94,8 +94,7 @@ void CheckUnseeded(const LevelContent& content, const MapGameLevelConfig& level)
 }
 
 void CheckLevel(const LevelContent& content, const MapGameLevelConfig& level) {
-  const bool hasFish = level.GameType == static_cast<int>(EnumGameFeature::SaveFish);
-  Require(FitsScreen(content.Stage(level.FillId), hasFish ? kFishBoardHeight : kBoardHeight), "its board does not fit");
+  Require(FitsScreen(content.Stage(level.FillId), HasFish(level) ? kFishBoardHeight : kBoardHeight), "its board does not fit");
   const EnumFillType fill = FillIdRange::WhichLevel(level.FillId);
   if (fill == EnumFillType::Challenge) return CheckSpecial(content, level);
   Require(level.Events.empty(), "only challenge fill ids carry events");
@@ -108,36 +107,22 @@ void CheckLevel(const LevelContent& content, const ChallengeGameLevelConfig& lev
   CheckSeed(content, level, level.LowSeed, level.LowDiff);
 }
 
-template <class Level>
-std::vector<std::string> CheckAll(const LevelContent& content, const std::vector<Level>& levels, int threads) {
-  std::vector<std::string> faults(levels.size());
-  ForEachParallel(levels.size(), threads, [&](size_t index) {
-    try {
-      CheckLevel(content, levels[index]);
-    } catch (const std::runtime_error& error) {
-      faults[index] = fmt::format("level {}: {}", levels[index].LevelId, error.what());
-    }
-  });
-  std::erase(faults, "");
-  return faults;
-}
-
 }  // namespace
 
 bool IsWinnable(const std::function<Position(int)>& boardOf, int runs, int percent) {
   const Position first = boardOf(0);
   const BoardShape shape(first);
-  if (Playfield(shape, first).HasChance()) return WinsEnough(boardOf, runs, percent);
-  // Run 1 differs from run 0 when the level introduces the octopus.
+  if (Playfield(shape, first).HasChance() || !shape.fishItems.Empty()) return WinsEnough(boardOf, runs, percent);
+  // Run 1 differs from run 0 when the level introduces an octopus of one colour.
   return SolverWins(first) && SolverWins(boardOf(1));
 }
 
 std::vector<std::string> CheckMapLevels(const LevelContent& content, int threads) {
-  return CheckAll(content, content.levels, threads);
+  return ForEachLevel(content.levels, threads, [&](size_t index) { CheckLevel(content, content.levels[index]); });
 }
 
 std::vector<std::string> CheckChallengeLevels(const LevelContent& content, int threads) {
-  return CheckAll(content, content.challengeLevels, threads);
+  return ForEachLevel(content.challengeLevels, threads, [&](size_t index) { CheckLevel(content, content.challengeLevels[index]); });
 }
 
 }  // namespace ZtGame

@@ -4,7 +4,9 @@
 
 #include "framework/json/json.h"
 #include "game/data/find_by.h"
+#include "game/data/ids/enums.h"
 #include "game/data/ids/ranges.h"
+#include "game/levelgen/rules/special_data_helper.h"
 #include "game/levelgen/rules/challenge_fill.h"
 #include "game/levelgen/rules/classic_fill.h"
 #include "game/levelgen/rules/const_fill.h"
@@ -25,7 +27,32 @@ void ReadTable(const std::filesystem::path& folder, std::string_view name, Table
   }
 }
 
+const SaveFishKeyConfig& FishRowOf(const std::vector<SaveFishKeyConfig>& rows, const MapGameLevelConfig& level) {
+  const SaveFishKeyConfig* row = FindBy(rows, &SaveFishKeyConfig::LevelId, level.SaveFishLevelId);
+  if (!row || row->FillId != level.FillId) throw std::runtime_error("it needs a fish row with its own fill id");
+  return *row;
+}
+
+void AddFishItems(const PTilePart& part, const SaveFishKeyConfig& row, int run, Position& position) {
+  constexpr size_t kItems = 3;
+  SeededRandom chance(run);
+  const std::vector<SpecialTileInfo> items = SpecialDataHelper::GetFishSpecialTileInfo(part, row, chance);
+  if (items.size() != kItems) throw std::runtime_error("its fish row does not place three items");
+  for (const auto& [sibling, item] : items) {
+    for (const int lower : item.downtile()) {
+      if (lower < part.tiles_size()) position.tiles[lower].upTiles.push_back(item.tile_number());
+    }
+    position.tiles.push_back({.number = item.tile_number(),
+                              .face = EnumTileType::FishItem.Min + row.SaveMode,
+                              .upTiles = {item.uptile().begin(), item.uptile().end()},
+                              .x = item.pos().x(),
+                              .y = item.pos().y()});
+  }
+}
+
 }  // namespace
+
+bool HasFish(const MapGameLevelConfig& level) { return level.GameType == static_cast<int>(EnumGameFeature::SaveFish); }
 
 LevelContent::LevelContent(const std::filesystem::path& folder) {
   for (const AuthoredLayout& layout : ReadLayoutFolder(folder / "levels")) {
@@ -37,6 +64,7 @@ LevelContent::LevelContent(const std::filesystem::path& folder) {
   ReadTable(folder, "diff_curve_line", curveRows);
   ReadTable(folder, "tilegames_events", events);
   ReadTable(folder, "match_tbnormallevelconstfill", constFills);
+  ReadTable(folder, "match_tbsavefishkeyconfig", fishRows);
   ReadTable(folder, "normaltile", faces);
   ReadTable(folder, "tt_list", tripleKinds);
   ReadTable(folder, "tt_range", grades);
@@ -56,7 +84,7 @@ std::vector<TileGameEvent> LevelContent::EventsOf(const GameLevelConfigBase& lev
   return FindEvents(events, level.Events);
 }
 
-Position LevelContent::ClassicBoard(const MapGameLevelConfig& level, int seed, int kinds) const {
+Position LevelContent::ClassicBoard(const MapGameLevelConfig& level, int seed, int kinds, int run) const {
   const PTilePart& part = Stage(level.FillId);
   const std::vector<TileTypeInfo> shares = ShareTriples(Consecutive(1, kinds), part.total_tiles());
   Deal deal = DealClassic(part, shares, seed);
@@ -64,7 +92,9 @@ Position LevelContent::ClassicBoard(const MapGameLevelConfig& level, int seed, i
       row && level.IsConstFill > 0) {
     ApplyClassicConstFill(*row, level.IsConstFill, shares, deal);
   }
-  return StartPosition(part, deal);
+  Position position = StartPosition(part, deal);
+  if (HasFish(level)) AddFishItems(part, FishRowOf(fishRows, level), run, position);
+  return position;
 }
 
 Position LevelContent::ChallengeBoard(const GameLevelConfigBase& level, int seed, float difficulty, int run) const {

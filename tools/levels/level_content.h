@@ -11,6 +11,8 @@
 
 namespace ZtGame {
 
+bool HasFish(const MapGameLevelConfig& level);
+
 // The layouts and tables of a content folder, and the boards that they deal. Safe to share between threads.
 struct LevelContent {
   // A missing table has no rows; a malformed one throws.
@@ -22,8 +24,8 @@ struct LevelContent {
   // Events without a row are left out.
   std::vector<TileGameEvent> EventsOf(const GameLevelConfigBase& level) const;
 
-  Position ClassicBoard(const MapGameLevelConfig& level, int seed, int kinds) const;
-  // `run` decides what the fill leaves to chance.
+  // In all of these, `run` decides what the dealing leaves to chance: here, where a fish level's items lie.
+  Position ClassicBoard(const MapGameLevelConfig& level, int seed, int kinds, int run) const;
   Position ChallengeBoard(const GameLevelConfigBase& level, int seed, float difficulty, int run) const;
   // A board of an explore or triple fill id; the runs go through every reduction and grade.
   Position UnseededBoard(const MapGameLevelConfig& level, int run) const;
@@ -34,6 +36,7 @@ struct LevelContent {
   std::vector<CurveLineInfoConfig> curveRows;
   std::vector<TileGameEvent> events;
   std::vector<NormalLevelConstFill> constFills;
+  std::vector<SaveFishKeyConfig> fishRows;
   std::vector<TileFillConfig> faces;
   TripleFillTable tripleKinds;
   DiffUsageConfig grades;

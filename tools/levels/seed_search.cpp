@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/data/ids/enums.h"
 #include "game/levelgen/rules/challenge_fill.h"
 #include "tools/levels/level_check.h"
 #include "tools/levels/solver/simple_player.h"
@@ -18,6 +17,9 @@ constexpr int kLastSafeLevel = 3;
 constexpr int kSafeKinds = 3;
 // More kinds than this make a board tiring to read.
 constexpr int kMostKinds = 16;
+// A newcomer meets them gradually.
+constexpr int kMostKindsAtFirst = 8;
+constexpr int kLevelsPerKind = 8;
 // The levels over which the campaign reaches its full difficulty.
 constexpr float kRampLevels = 240;
 constexpr int kHard = 2;
@@ -28,7 +30,7 @@ constexpr float kScreeningTolerance = 0.13f;
 constexpr float kTolerance = 0.04f;
 constexpr int kTries = 50;
 // Stricter than the check, so that a seed does not pass by luck.
-constexpr int kProofRuns = 100;
+constexpr int kProofRuns = 250;
 constexpr int kProofPercent = 99;
 
 // A search has one knob: the higher, the harder the boards tend to be.
@@ -64,8 +66,10 @@ Find SearchBoard(const BoardOf& boardOf, float target, Knob& knob, SeededRandom&
     find.winRate = std::round(SimpleWinRate(board, kMeasuringGames, random) * 100) / 100;
     // A board that plain play never wins is a riddle, not a level.
     if (find.winRate == 0 || (best && miss(find.winRate) >= miss(best->winRate))) continue;
-    if (!IsWinnable([&](int run) { return boardOf(find.seed, find.setting, run); }, kProofRuns, kProofPercent))
-      continue;
+    if (!IsWinnable([&](int run) { return boardOf(find.seed, find.setting, run); }, kProofRuns, kProofPercent)) {
+knob.Turn(-1);
+continue;
+}
     best = find;
     if (miss(find.winRate) <= kTolerance) break;
   }
@@ -76,7 +80,7 @@ Find SearchBoard(const BoardOf& boardOf, float target, Knob& knob, SeededRandom&
 Knob KindsKnob(const LevelContent& content, const MapGameLevelConfig& level) {
   if (level.LevelId <= kLastSafeLevel) return {kSafeKinds, kSafeKinds, kSafeKinds};
   const int triples = content.Stage(level.FillId).total_tiles() / kTilesPerTriple;
-  const int most = std::min({triples * 4 / 5, content.UnlockedFaces(level.LevelId), kMostKinds});
+  const int most = std::min({triples * 4 / 5, content.UnlockedFaces(level.LevelId), kMostKinds, kMostKindsAtFirst + level.LevelId / kLevelsPerKind});
   const int least = std::min(level.LevelId < 8 ? 4 : level.LevelId < 30 ? 5 : 6, most);
   return {least, most, std::min(least + 2, most)};
 }
@@ -90,13 +94,13 @@ WinRateBand BandOf(const LevelContent& content, const MapGameLevelConfig& level)
   if (level.LevelDiffType > kHard) return {easing(0.7f, 0.55f), 0.06f};
   if (level.LevelDiffType == kHard) return {easing(0.9f, 0.7f), easing(0.5f, 0.1f)};
   if (content.levels[level.LevelId - 2].LevelDiffType >= kHard) return {1, easing(0.95f, 0.8f)};
-  if (level.GameType == static_cast<int>(EnumGameFeature::SaveFish)) return {1, easing(0.95f, 0.65f)};
+  if (HasFish(level)) return {1, easing(0.95f, 0.65f)};
   return {easing(1, 0.96f), easing(1, 0.36f)};
 }
 
 std::vector<CurveLineInfoConfig> SearchCurveRows(const LevelContent& content, const MapGameLevelConfig& level) {
   const WinRateBand band = BandOf(content, level);
-  const auto boardOf = [&](int seed, int kinds, int) { return content.ClassicBoard(level, seed, kinds); };
+  const auto boardOf = [&](int seed, int kinds, int run) { return content.ClassicBoard(level, seed, kinds, run); };
   SeededRandom random(level.FillId);
   Knob kinds = KindsKnob(content, level);
   std::vector<CurveLineInfoConfig> rows;

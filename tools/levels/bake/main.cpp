@@ -13,16 +13,15 @@
 namespace ZtGame {
 namespace {
 
+void Report(const std::vector<std::string>& faults) {
+  if (!faults.empty()) throw std::runtime_error(fmt::to_string(fmt::join(faults, "\n")));
+}
+
 void Check(const BakeJob& job) {
   const LevelContent content(job.content);
-  size_t count = 0;
-  for (const auto& faults : {CheckMapLevels(content, job.threads), CheckChallengeLevels(content, job.threads)}) {
-    for (const std::string& fault : faults) fmt::print("{}\n", fault);
-    count += faults.size();
-  }
-  if (count > 0) throw std::runtime_error(fmt::format("{} levels are at fault", count));
-  fmt::print("{} map levels and {} challenge levels are sound\n", content.levels.size(),
-             content.challengeLevels.size());
+  Report(CheckMapLevels(content, job.threads));
+  Report(CheckChallengeLevels(content, job.threads));
+  fmt::print("{} map levels and {} challenge levels are sound\n", content.levels.size(), content.challengeLevels.size());
 }
 
 int Run(int argc, char** argv) {
@@ -33,10 +32,10 @@ int Run(int argc, char** argv) {
   app.add_option("--content", job.content, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option("-j,--threads", job.threads, "Threads to use")->check(CLI::PositiveNumber);
   app.add_subcommand("bake", "Search boards for map levels")
-      ->callback([&] { BakeMapLevels(job); })
+      ->callback([&] { Report(BakeMapLevels(job)); })
       ->add_option("levels", job.levels, "The levels to bake; all by default");
   app.add_subcommand("bake-challenge", "Search boards for challenge levels")
-      ->callback([&] { BakeChallengeLevels(job); })
+      ->callback([&] { Report(BakeChallengeLevels(job)); })
       ->add_option("levels", job.levels, "The levels to bake; all by default");
   app.add_subcommand("check", "Let the solver play every board")->callback([&] { Check(job); });
   app.add_subcommand("chart", "Draw the campaign's difficulty")
