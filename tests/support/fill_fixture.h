@@ -28,8 +28,9 @@ class FillFixture : public PlayerFixture {
   // Counts a play and deals the level, as its board does.
   ZtGame::Deal Play(int level) {
     Cache().IncreasePlayingTime(level);
-    return dealer.Fill(Stage(level),
-                       {.levelId = std::to_string(level), .fillId = Row(level).FillId, .constFill = Row(level).IsConstFill});
+    return dealer.Fill(
+        Stage(level),
+        {.levelId = std::to_string(level), .fillId = Row(level).FillId, .constFill = Row(level).IsConstFill});
   }
 
   void SetFillSource(int source) {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <stdexcept>
-#include <string>
 #include <cstddef>
 #include <future>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace ZtGame {

@@ -40,7 +40,7 @@ void CheckClassic(const LevelContent& content, const MapGameLevelConfig& level) 
     lines.insert(row.LineNumber);
     Require(row.FillCount <= content.UnlockedFaces(level.LevelId), "a curve row needs faces that are still locked");
     const auto boardOf = [&](int run) { return content.ClassicBoard(level, row.Seed, row.FillCount, run); };
-Require(IsWinnable(boardOf, kRuns, kLeastPercentWon),
+    Require(IsWinnable(boardOf, kRuns, kLeastPercentWon),
             fmt::format("the solver loses line {} (seed {})", row.LineNumber, row.Seed));
   }
   Require(lines.size() >= kFewestCurveRows && lines.size() <= kMostCurveRows, "it needs 6 to 10 curve rows");
@@ -94,7 +94,8 @@ void CheckUnseeded(const LevelContent& content, const MapGameLevelConfig& level)
 }
 
 void CheckLevel(const LevelContent& content, const MapGameLevelConfig& level) {
-  Require(FitsScreen(content.Stage(level.FillId), HasFish(level) ? kFishBoardHeight : kBoardHeight), "its board does not fit");
+  Require(FitsScreen(content.Stage(level.FillId), HasFish(level) ? kFishBoardHeight : kBoardHeight),
+          "its board does not fit");
   const EnumFillType fill = FillIdRange::WhichLevel(level.FillId);
   if (fill == EnumFillType::Challenge) return CheckSpecial(content, level);
   Require(level.Events.empty(), "only challenge fill ids carry events");
@@ -122,7 +123,8 @@ std::vector<std::string> CheckMapLevels(const LevelContent& content, int threads
 }
 
 std::vector<std::string> CheckChallengeLevels(const LevelContent& content, int threads) {
-  return ForEachLevel(content.challengeLevels, threads, [&](size_t index) { CheckLevel(content, content.challengeLevels[index]); });
+  return ForEachLevel(content.challengeLevels, threads,
+                      [&](size_t index) { CheckLevel(content, content.challengeLevels[index]); });
 }
 
 }  // namespace ZtGame

@@ -67,9 +67,9 @@ Find SearchBoard(const BoardOf& boardOf, float target, Knob& knob, SeededRandom&
     // A board that plain play never wins is a riddle, not a level.
     if (find.winRate == 0 || (best && miss(find.winRate) >= miss(best->winRate))) continue;
     if (!IsWinnable([&](int run) { return boardOf(find.seed, find.setting, run); }, kProofRuns, kProofPercent)) {
-knob.Turn(-1);
-continue;
-}
+      knob.Turn(-1);
+      continue;
+    }
     best = find;
     if (miss(find.winRate) <= kTolerance) break;
   }
@@ -80,7 +80,8 @@ continue;
 Knob KindsKnob(const LevelContent& content, const MapGameLevelConfig& level) {
   if (level.LevelId <= kLastSafeLevel) return {kSafeKinds, kSafeKinds, kSafeKinds};
   const int triples = content.Stage(level.FillId).total_tiles() / kTilesPerTriple;
-  const int most = std::min({triples * 4 / 5, content.UnlockedFaces(level.LevelId), kMostKinds, kMostKindsAtFirst + level.LevelId / kLevelsPerKind});
+  const int most = std::min({triples * 4 / 5, content.UnlockedFaces(level.LevelId), kMostKinds,
+                             kMostKindsAtFirst + level.LevelId / kLevelsPerKind});
   const int least = std::min(level.LevelId < 8 ? 4 : level.LevelId < 30 ? 5 : 6, most);
   return {least, most, std::min(least + 2, most)};
 }

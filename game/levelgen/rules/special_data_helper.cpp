@@ -29,7 +29,8 @@ void LinkToTiles(const PTilePart& part, int face, SpecialTileInfo& info) {
   const bool isOneColumnWide = JudgeTileAddDistance(face, item.direction()).first == 0;
   for (const PTileInfo& tile : part.tiles()) {
     if (!JudgeTileDistanceIntersect(face, item.direction(), item.pos(), 0, Center, tile.pos())) continue;
-    (tile.tile_number() < info.SiblingIndexNumber ? item.mutable_downtile() : item.mutable_uptile())->Add(tile.tile_number());
+    (tile.tile_number() < info.SiblingIndexNumber ? item.mutable_downtile() : item.mutable_uptile())
+        ->Add(tile.tile_number());
     if (isOneColumnWide && item.column() == 0) item.set_column(tile.column());
   }
 }

@@ -21,7 +21,8 @@ void Check(const BakeJob& job) {
   const LevelContent content(job.content);
   Report(CheckMapLevels(content, job.threads));
   Report(CheckChallengeLevels(content, job.threads));
-  fmt::print("{} map levels and {} challenge levels are sound\n", content.levels.size(), content.challengeLevels.size());
+  fmt::print("{} map levels and {} challenge levels are sound\n", content.levels.size(),
+             content.challengeLevels.size());
 }
 
 int Run(int argc, char** argv) {

@@ -75,11 +75,12 @@ TEST(AdaptiveFacesTest, HindersWhileSafeAndHelpsInDanger) {
     float progress, winValue, draw;
     int face;
     float probability;
-  } cases[] = {{safe, 0, 0, 0.89f, 3, 0.9f},   {safe, 0, 0, 0.91f, 1, 0.9f},   {tight, 0.25f, -9, 0.1f, 1, 0.8f},
+  } cases[] = {{safe, 0, 0, 0.89f, 3, 0.9f},    {safe, 0, 0, 0.91f, 1, 0.9f},     {tight, 0.25f, -9, 0.1f, 1, 0.8f},
                {tight, 0.7f, 5, 0.1f, 1, 0.7f}, {tight, 0.7f, -5, 0.1f, 3, 0.7f}, {full, 0, -9, 1, 1, 0}};
   for (const auto& test : cases) {
     HandleDynamicDifficulty choice([&] { return test.draw; });
-    EXPECT_THAT(choice.HandleTileDynamicDifficulty(test.board, hidden, test.progress, test.winValue), ElementsAre(test.face));
+    EXPECT_THAT(choice.HandleTileDynamicDifficulty(test.board, hidden, test.progress, test.winValue),
+                ElementsAre(test.face));
     EXPECT_FLOAT_EQ(choice.ProbabilityValue(), test.probability);
     EXPECT_THAT(choice.HandleTileDynamicDifficulty(test.board, {}, 0, 0), IsEmpty());
   }

@@ -28,7 +28,8 @@ std::map<int, int> Tally(const Deal& deal) {
 }
 
 void ExpectWholeTriples(const Deal& deal) {
-  for (const auto& [face, count] : Tally(deal)) EXPECT_TRUE(face != kNoFace && count % 3 == 0) << count << " of " << face;
+  for (const auto& [face, count] : Tally(deal))
+    EXPECT_TRUE(face != kNoFace && count % 3 == 0) << count << " of " << face;
   int inShells = 0;
   for (const DealtShell& shell : deal.shells) inShells += shell.count;
   EXPECT_EQ(inShells, std::ssize(deal.shellTypeList));
@@ -60,7 +61,8 @@ TEST(ChallengeFillTest, EveryElementTogetherStillMakesWholeTriples) {
   for (int seed = 1; seed <= 30; ++seed) {
     const float difficulty = 0.05f * static_cast<float>(seed);
     const Deal deal =
-        Challenge(part, {.seed = seed, .difficulty = difficulty, .events = events, .dispersedPercent = seed % 3 * 50}).deal;
+        Challenge(part, {.seed = seed, .difficulty = difficulty, .events = events, .dispersedPercent = seed % 3 * 50})
+            .deal;
     ExpectWholeTriples(deal);
     EXPECT_EQ(Tally(deal).size(), 9u);
     EXPECT_EQ(Tally(deal)[1000], 3);
@@ -131,7 +133,8 @@ TEST(ExploreFillTest, DropsKindsOnReplays) {
 
 TEST(TripleFillTest, GradesSplitKindsOffAndAShortPoolStops) {
   const std::vector counts{9, 6};
-  EXPECT_THAT(SplitKindsByGrade(counts, 1), ElementsAre(TileTypeInfo{0, 3, 9}, TileTypeInfo{1, 1, 3}, TileTypeInfo{2, 1, 3}));
+  EXPECT_THAT(SplitKindsByGrade(counts, 1),
+              ElementsAre(TileTypeInfo{0, 3, 9}, TileTypeInfo{1, 1, 3}, TileTypeInfo{2, 1, 3}));
   EXPECT_THAT(SplitKindsByGrade(counts, 99), SizeIs(5));
   EXPECT_THAT(Tally(DealTriple(tests::Columns(6, 3), SplitKindsByGrade(counts, 0), 1)),
               ElementsAre(Pair(kNoFace, 3), Pair(1, 9), Pair(2, 6)));
@@ -155,7 +158,8 @@ TEST(FishItemsTest, LargeTilesAndShellMouthsOverlapByTheirOwnReach) {
 TEST(FishItemsTest, LieUnderTheirAnchorAndStopWithoutOne) {
   SeededRandom chance(1);
   const SaveFishKeyConfig barrels{.FishPositionList = {{9, 0}, {0, 0}, {9, 0}}, .SaveMode = 1};
-  const auto items = SpecialDataHelper::GetFishSpecialTileInfo(tests::StageOf("heap -150 200 2 Center"), barrels, chance);
+  const auto items =
+      SpecialDataHelper::GetFishSpecialTileInfo(tests::StageOf("heap -150 200 2 Center"), barrels, chance);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].pTileInfo.pos().x(), -100);
   EXPECT_EQ(items[0].pTileInfo.pos().y(), 150);
