@@ -92,7 +92,7 @@ WinRateBand BandOf(const LevelContent& content, const MapGameLevelConfig& level)
   const float ramp = std::sqrt(std::min(1.0f, static_cast<float>(level.LevelId) / kRampLevels));
   const auto easing = [ramp](float early, float late) { return std::lerp(early, late, ramp); };
   if (level.LevelId <= kLastSafeLevel) return {};
-  if (level.LevelDiffType > kHard) return {easing(0.7f, 0.55f), 0.06f};
+  if (level.LevelDiffType > kHard) return {easing(0.8f, 0.55f), easing(0.3f, 0.06f)};
   if (level.LevelDiffType == kHard) return {easing(0.9f, 0.7f), easing(0.5f, 0.1f)};
   if (content.levels[level.LevelId - 2].LevelDiffType >= kHard) return {1, easing(0.95f, 0.8f)};
   if (HasFish(level)) return {1, easing(0.95f, 0.65f)};
