@@ -12,6 +12,9 @@ namespace ZtGame {
 inline constexpr int BaseNumberSlots = 7;
 // The index of the slot that extra slots open.
 inline constexpr int kEighthSlot = 7;
+// The payloads of E_NOTIFY_GAME_EFFECT.
+inline constexpr int kStartSlotWarning = 1;
+inline constexpr int kEndSlotWarning = 2;
 
 // Any number of extra slots opens just the eighth.
 constexpr int SlotCapacity(int extraSlots) { return BaseNumberSlots + (extraSlots > 0 ? 1 : 0); }

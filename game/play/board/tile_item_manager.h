@@ -10,8 +10,7 @@
 #include "game/app/scenes/scene_data.h"
 #include "game/data/ids/goods_ids.h"
 #include "game/data/ids/ranges.h"
-#include "game/levelgen/rules/adaptive_faces.h"
-#include "game/levelgen/rules/deal.h"
+#include "game/levelgen/level_dealer.h"
 #include "game/online/telemetry/board_reporter.h"
 #include "game/play/board/level_records.h"
 #include "game/play/board/slot_rules.h"
@@ -44,8 +43,9 @@ class TileItemManager : public ComponentSingleton<TileItemManager> {
   void SetTilePar(Node& tilePar, Node& clickPar, GameWindow& window);
   // Builds and fills the board. When the level's row or layout is missing it logs that and answers false.
   bool CreateTileItem();
-  // Builds the layout of `int_currentFillId` afresh with the classic fill, for the developer panels.
-  bool CreateTileItemTest();
+  // Builds the layout of `int_currentFillId` afresh with the classic fill, for the developer panels. Throws a
+  // ContentError when there is no such layout.
+  void CreateTileItemTest();
   // Lets the tiles and squids fall in.
   void TileMove();
   void ResetData();
@@ -97,7 +97,6 @@ class TileItemManager : public ComponentSingleton<TileItemManager> {
   TileList CoveredTiles() const;
   // Where in `levelRemianTile` a returning tile belongs.
   int InsertTileParIndex(const TileItemHandle& tile) const;
-  BoardFaces ReadFaces() const;
   // The face for the next tile out of a shell, or -1 when none is hidden.
   int HandleDynamicDifficulty();
   // From 0 to 1.
@@ -106,6 +105,8 @@ class TileItemManager : public ComponentSingleton<TileItemManager> {
   // Whether the fish to save looks like the player's pet.
   bool UsePetImage() const;
   void CountPropUse(int goodsId);
+  // Whether the wand has tiles on their way to the bar.
+  bool IsWandAtWork() const;
   int LevelId() const { return gameData->IntLevelId(); }
   bool IsMapLevel() const { return gameData->GameType == TileGameType::Normal; }
 
@@ -164,10 +165,9 @@ class TileItemManager : public ComponentSingleton<TileItemManager> {
   float scaleSize = 1;
   // Seconds from `TileMove` until the last tile has landed.
   float tileMoveEndTime = 0;
-  float tileMoveFirstTime = 0;
 
   Ref<HandleSpecialTileManager> handleSpecialTileManager;
-  std::optional<ZtGame::HandleDynamicDifficulty> handleDynamicDifficulty;
+  LevelDealer dealer;
 
  protected:
   void OnCreate() override;
@@ -177,11 +177,11 @@ class TileItemManager : public ComponentSingleton<TileItemManager> {
   using Controller = std::unique_ptr<IHandleTileItems>;
   using ControllerTable = std::vector<std::pair<Range, Controller>>;
 
-  bool ReadMapLevel();
-  bool ReadChallengeLevel();
-  bool ReadLayout(std::string_view folder);
+  // These two throw a ContentError when a row is missing.
+  void ReadMapLevel();
+  void ReadChallengeLevel();
   void BuildTiles();
-  Deal FillBoard();
+  FillRequest MakeFillRequest() const;
   void ApplyDeal(Deal dealt);
   Node& MakeTileNode(Node& parent, int number, std::string_view templateName, int siblingIndex) const;
 

@@ -47,11 +47,12 @@ class HandleTileTipManager : public ComponentSingleton<HandleTileTipManager> {
 
  private:
   bool IsPlayUnderWay() const;
+  bool IsBarNearlyFull() const;
   // Whether more than `seconds` have passed since both the last tap and `since`; if so, `since` becomes now.
   bool HasBeenIdle(platform::DateTime& since, int seconds) const;
   void TimerPropTip();
   void TimerLightTip();
-  void PlayStreakClip(std::string_view clip);
+
 
   Ref<GameWindow> gameWindow;
   Ref<TileItemManager> tileItemManager;
@@ -66,6 +67,7 @@ class HandleTileTipManager : public ComponentSingleton<HandleTileTipManager> {
   platform::DateTime lightTipTime;
   int int_lightTipCount = 0;
   int int_lightTipTime = 10;
+  bool lightTipReady_ = false;
   bool bool_autoTip = false;
   bool bool_lightUnlock = false;
   bool bool_tileShake = false;

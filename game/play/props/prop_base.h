@@ -37,8 +37,9 @@ class PropBase : public Component {
   Ref<TileItemManager> tileManager;
 
  private:
+  void OnCreate() override;
   void ShowAdPage();
-  void ShowAdCallback(int scene, bool success);
+  void ShowAdCallback(bool success);
 
   Ref<Button> btn_unlock;
   bool bool_noProp = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/data/ids/goods_ids.h"
 #include "game/play/props/prop_base.h"
 

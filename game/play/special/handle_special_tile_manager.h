@@ -42,8 +42,6 @@ class HandleSpecialTileManager : public ComponentSingleton<HandleSpecialTileMana
   void HandleSquidMove(std::span<const LayoutPoint> positions);
   void SquidLeave(int tileNumber);
   void SquidAllLeave();
-  // The tiles on which squids sit.
-  std::vector<int> GetSquidTileNumber() const;
   bool IsUnderSquid(const TileItemHandle& tile) const;
   // Free, matchable, and neither under a squid nor under closed seaweed.
   bool IsWithinReach(const TileItemHandle& tile) const;

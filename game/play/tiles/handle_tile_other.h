@@ -5,17 +5,21 @@
 #include "engine/scene/node.h"
 #include "game/prelude.h"
 
+namespace engine {
+class Skeleton;
+}
+
 namespace ZtGame {
 
 class TileItemHandle;
 
-// An obstacle drawn over one tile, which owns it. Its picture goes with it, also when the wand takes the tile.
+// An obstacle drawn over one tile, which owns it.
 class HandleTileOther : public Object {
  public:
-  ~HandleTileOther() override;
-
   // Tells the overlay that its tile has become free; it answers whether it stays.
   virtual bool TileOtherIsCanClick() = 0;
+  // Removes the overlay's picture without any effect, as the wand does. The tile then drops the overlay.
+  void TileOtherMatchProp();
 
  protected:
   HandleTileOther(TileItemHandle& tile, std::string_view templateName, float scale);
@@ -45,8 +49,7 @@ class HandleTileSeaweed final : public HandleTileOther {
   void ChangeState(bool isClick);
 
  private:
-  void Twitch();
-
+  Ref<Skeleton> skeletonGraphic;
   bool open_ = false;
 };
 

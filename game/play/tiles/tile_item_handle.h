@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/prelude.h"
 
 namespace engine {
+class Animator;
 class Text;
 }
 
@@ -20,13 +22,14 @@ namespace ZtGame {
 
 class TileItemHandle;
 class TileItemManager;
+struct LoggedTile;
 
 using TileList = std::vector<Ref<TileItemHandle>>;
 
 // One tile: its place and face, what lies on it and under it, its input and its moves between board and bar.
 //
-// Its template has a child "root" that holds "bg", "fill", "gold", "otherPar", "shadow", "tileNumber" and "effectPar".
-// A kind of tile may leave out all but "bg" and "effectPar" if it overrides the operations that use them.
+// Its template has a child "root" that holds "bg", which takes the taps, and "fill", "goldBg", "gold", "otherPar",
+// "shadow", "tileNumber" and "effectPar". A kind of tile may leave out those that it has no use for.
 class TileItemHandle : public Component {
  public:
   // The tile's scale in the bar.
@@ -43,6 +46,8 @@ class TileItemHandle : public Component {
   // The tile of that number no longer lies on this one.
   virtual void RemoveUpTileItem(int number);
   virtual void ResetData();
+  // Takes the tile out of play at once and destroys it.
+  void Discard();
 
   // Taps.
 
@@ -183,16 +188,20 @@ class TileItemHandle : public Component {
   Ref<Image> image_shadow;
   Ref<Image> image_fill;
   Ref<Canvas> tile_canvas;
+  // Plays the clips of the root, if it has any.
+  Ref<Animator> tipAni;
   float invokeTime = 0;
 
  private:
   void OnPress();
   void OnRelease();
-  void KillScaleTweens();
+  void ShowFace();
   void ShakeMove();
   void MoveOnComplete();
   void Burst(bool isLast, const Action& callback);
+  void LeaveBoard();
   void ArriveOnBoard();
+  void ClearShade();
 
   bool bool_isPlayAni = false;
   // The move in the bar is a shift from slot to slot.
@@ -200,17 +209,23 @@ class TileItemHandle : public Component {
   bool reserved_ = false;
   // The face that the tile shows; after a shuffle it lags behind `tileType`.
   int shownFace_ = 0;
+  Ref<Node> goldBg_;
+  Ref<Node> octopus_;
+  Ref<Node> oldOctopus_;
   Tween boardMove_;
   Tween shake_;
   Tween tweenerMove_;
   Tween tweenerBig_;
-  Tween squash_;
+  Tween tilt_;
   Tween tipStop_;
 };
 
 // The faces and the numbers of some tiles, in their order.
 std::vector<int> FacesOf(const TileList& tiles);
 std::vector<int> NumbersOf(const TileList& tiles);
+
+// The tiles as the click log takes them.
+std::vector<LoggedTile> ToLoggedTiles(const TileList& tiles);
 
 // The tiles that pass the test, in their order.
 template <class Test>
