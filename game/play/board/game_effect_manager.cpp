@@ -4,7 +4,7 @@
 
 #include "engine/task/wait.h"
 #include "engine/templates/templates.h"
-#include "framework/ui/components/set_animation_hide_time.h"
+#include "framework/ui/components/view_animations.h"
 #include "game/play/board/heap_move_effect.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/window/game_window.h"
@@ -65,7 +65,8 @@ void GameEffectManager::PlayTileMagent(Node& parent, Vec2 point, float scale, fl
 }
 
 void GameEffectManager::PlayGoldBroken(Node& parent, int stepsLeft) {
-  PlayTileEffectBase("GoldBroken", parent, 1.5f, kGoldBrokenPos[std::clamp<int>(stepsLeft, 0, kGoldBrokenPos.size() - 1)]);
+  PlayTileEffectBase("GoldBroken", parent, 1.5f,
+                     kGoldBrokenPos[std::clamp<int>(stepsLeft, 0, kGoldBrokenPos.size() - 1)]);
 }
 
 Node& GameEffectManager::PlayGoldTrails(Node& parent) { return PlayTileEffectBase("GoldTrails", parent, 1.2f); }
@@ -82,7 +83,9 @@ void GameEffectManager::PlayFoamBroken(Node& parent) { PlayTileEffectBase("FoamB
 
 void GameEffectManager::PlaySeaweekBroken(Node& parent) { PlayTileEffectBase("WaterGrassBroken", parent, 1.5f); }
 
-void GameEffectManager::PlayAddBroken() { PlayTileEffectBase("AddBroken", tileManager_->SlotAnchor(kEighthSlot), 1.4f); }
+void GameEffectManager::PlayAddBroken() {
+  PlayTileEffectBase("AddBroken", tileManager_->SlotAnchor(kEighthSlot), 1.4f);
+}
 
 void GameEffectManager::PlayEightEffect(Node& parent, Vec2 point) {
   PlayTileEffectBase("PetEffectPlus1", parent, 0.3f, point, 0.8f);

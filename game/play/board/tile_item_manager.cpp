@@ -98,7 +98,9 @@ void TileItemManager::CountPropUse(int goodsId) {
   for (auto& [id, uses] : propUseCount) uses += id == goodsId ? 1 : 0;
 }
 
-bool TileItemManager::IsWandAtWork() const { return std::ranges::any_of(currentLevelTile, &TileItemHandle::IsReserved); }
+bool TileItemManager::IsWandAtWork() const {
+  return std::ranges::any_of(currentLevelTile, &TileItemHandle::IsReserved);
+}
 
 BoardFacts TileItemManager::Facts() const {
   if (!gameData || !handleSpecialTileManager) return {};

@@ -142,8 +142,8 @@ void TileItemManager::AdapterTilePos(const PTilePart& part) {
 void TileItemManager::OriganizeTileDisplay(const PTilePart& part) {
   std::vector<const PTileInfo*> sorted;
   for (const PTileInfo& info : part.tiles()) sorted.push_back(&info);
-  std::ranges::stable_sort(sorted, {}, [](const PTileInfo* info) {
-    return std::tuple(-info->order(), -info->pos().y(), info->pos().x());
+  std::ranges::sort(sorted, {}, [](const PTileInfo* info) {
+    return std::tuple(-info->order(), -info->pos().y(), info->pos().x(), info->tile_number());
   });
   for (const PTileInfo* info : sorted) currentLevelTile.at(info->tile_number())->GetNode().SetAsLastSibling();
 }

@@ -83,7 +83,9 @@ Task<> ThreeInOneRemoveController::PlayAddBroken() {
   if (itemManager.additionalNumberSlots > 0) co_return itemManager.CheckNewSlot();
   const Ref<Node> bar = itemManager.gameWindow->tra_BottomPos;
   // The bar shrinks a little too far and then snaps to seven slots.
-  TweenValue(bar, 670, 588, kSeconds, [bar](float width) { ClassExtension::SetWidth(bar, width); }).SetEase(Ease::Linear);
+  TweenValue(bar, 670, 588, kSeconds, [bar](float width) {
+    ClassExtension::SetWidth(bar, width);
+  }).SetEase(Ease::Linear);
   if (!co_await TweenShake(bar, {10, 0}, kSeconds)) co_return;
   itemManager.CheckNewSlot();
   GameEffectManager::Instance().PlayAddBroken();

@@ -44,9 +44,8 @@ void GameLightButtonFunction::UpdateUI(int count) {
   const bool empty = count <= 0;
   node.At("ADRoot").SetActive(empty);
   node.At<Text>("btnLight/on/textCount").SetText(empty ? fmt::format("+{}", BulbsPerAd()) : std::to_string(count));
-  if (!empty) return node.At<Animator>("btnLight").Stop();
-  node.At<Animator>("btnLight").Play("LightAni");
-  node.At("ADRoot").GetOrAdd<PropAdReward>();
+  Animator& animator = node.At<Animator>("btnLight");
+  empty ? animator.Play("LightAni") : animator.Stop();
 }
 
 void GameLightButtonFunction::OnClick() {
@@ -68,10 +67,10 @@ void GameLightButtonFunction::ShowAd() {
 
 void GameLightButtonFunction::PlayTipUseLight() {
   StopTipUseLight();
-  lightColor_ = TweenColor(GetNode().At<Image>(kOffIcon), kBlinkColor, 1)
-                    .SetEase(Ease::Linear)
-                    .SetLoops(3)
-                    .OnComplete([this] { StopTipUseLight(); });
+  lightColor_ =
+      TweenColor(GetNode().At<Image>(kOffIcon), kBlinkColor, 1).SetEase(Ease::Linear).SetLoops(3).OnComplete([this] {
+        StopTipUseLight();
+      });
 }
 
 void GameLightButtonFunction::StopTipUseLight() {

@@ -53,7 +53,6 @@ class HandleTileTipManager : public ComponentSingleton<HandleTileTipManager> {
   void TimerPropTip();
   void TimerLightTip();
 
-
   Ref<GameWindow> gameWindow;
   Ref<TileItemManager> tileItemManager;
   Tween timeTween_;

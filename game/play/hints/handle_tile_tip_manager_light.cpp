@@ -22,10 +22,9 @@ constexpr float kInstantHintProgress = 0.3f;
 
 // A free shell is about to put a tile on what lies below it, so no hint counts on that or on what touches the shell.
 bool IsInShellsWay(const TileItemHandle& tile, const TileItemHandleShell& shell) {
-  constexpr int kNear = SpecialDataHelper::kOverlapDistance;
   if (!shell.IsLight()) return false;
-  return shell.CompareDistance(tile.relativePos, kNear, kNear) ||
-         (!tile.IsLight() && SpecialDataHelper::JudgeTileDistanceIntersect(shell.Footprint(), tile.Footprint()));
+  return shell.CompareDistance(tile.relativePos, kOverlapDistance, kOverlapDistance) ||
+         (!tile.IsLight() && shell.Overlaps(tile));
 }
 
 }  // namespace

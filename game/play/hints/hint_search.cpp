@@ -50,7 +50,7 @@ std::vector<int> FindHint(std::span<const int> bar, std::span<const BoardTile> u
   Tiles near;
   std::ranges::copy_if(usable, std::back_inserter(near),
                        [&](const BoardTile& tile) { return std::ranges::all_of(tile.upTiles, isFree); });
-  std::ranges::stable_sort(near, {}, [](const BoardTile& tile) { return tile.upTiles.size(); });
+  std::ranges::sort(near, {}, [](const BoardTile& tile) { return std::pair(tile.upTiles.size(), tile.number); });
   return ChooseAmong(bar, near, room);
 }
 

@@ -60,7 +60,6 @@ void PropBase::InitPage() {
   node.At("UnLockRoot/unFree").SetActive(!bool_noProp);
   node.At<Text>("UnLockRoot/unFree/number").SetText(std::to_string(held));
   node.At(kAdBadge).SetActive(bool_noProp);
-  if (bool_noProp) node.At(kAdBadge).GetOrAdd<PropAdReward>();
 }
 
 bool PropBase::BeginUse(float seconds) {

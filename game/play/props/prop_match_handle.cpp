@@ -4,7 +4,6 @@
 
 #include "engine/clips/animator.h"
 #include "engine/core/random.h"
-#include "engine/particles/particle_system.h"
 #include "engine/task/wait.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/game_audio_manager.h"
@@ -43,10 +42,11 @@ void PropMatchHandle::PropFunction() {
 TileList PropMatchHandle::SelectTiles(int face, int count) {
   TileList tiles = TilesWhere(tileManager->levelRemianTile, [&](const auto& tile) { return tile.tileType == face; });
   if (std::ssize(tiles) < count) return CompleteFromShells(std::move(tiles), face, count);
-  const auto underSquids = std::ranges::stable_partition(
-      tiles, [&](const auto& tile) { return !tileManager->handleSpecialTileManager->IsUnderSquid(*tile); });
-  std::span others(tiles.begin(), underSquids.begin());
-  Random::Shuffle(others);
+  const auto underSquid = [&](const auto& tile) { return tileManager->handleSpecialTileManager->IsUnderSquid(tile); };
+  const TileList lastResort = TilesWhere(tiles, underSquid);
+  tiles = TilesWhere(tiles, std::not_fn(underSquid));
+  Random::Shuffle(tiles);
+  tiles.insert(tiles.end(), lastResort.begin(), lastResort.end());
   tiles.resize(count);
   return tiles;
 }
@@ -68,7 +68,6 @@ Task<> PropMatchHandle::MatchFunction(Ref<TileItemHandle> tile, int index) {
   const Ref<Node> spark = GameEffectManager::Instance().GetMatchEffect(GetNode());
   if (!co_await TweenMove(spark, Space::Local, tile->showPos, kSparkSeconds) || !tile) co_return;
   spark->At<Animator>("Star").Play("pop_out");
-  ParticleSystem::Stop(*spark);
   tile->GetNode().SetParent(*tileManager->tra_clickPar);
   tile->GetNode().SetAsFirstSibling();
   tile->MatchMove();

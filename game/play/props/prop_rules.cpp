@@ -5,7 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/levelgen/rules/adaptive_faces.h"
-#include "game/play/tiles/special_data_helper.h"
+#include "game/play/tiles/tile_basics.h"
 
 namespace ZtGame {
 namespace {

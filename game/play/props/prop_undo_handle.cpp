@@ -25,7 +25,7 @@ void PropUndoHandle::ReviveGame(TileItemManager& tileItemManager, int count, Act
   itemPos.clear();
   selectList.clear();
   TileList newest = tileItemManager.ValidBarTiles();
-  std::ranges::stable_sort(newest, std::greater(), &TileItemHandle::clickIndex);
+  std::ranges::sort(newest, std::greater(), &TileItemHandle::clickIndex);
   newest.resize(std::clamp<int>(count, 0, static_cast<int>(newest.size())));
   UndoTile(tileItemManager, std::move(newest), std::move(moveEnd));
 }

@@ -64,9 +64,9 @@ void HandleSpecialTileManager::CreateShell(const DealtShell& dealt, int face) {
   TileItemManager& hub = *tileItemManager;
   const PTilePart& part = hub.CurrentPart();
   TileItemHandle& replaced = *hub.currentLevelTile.at(dealt.tile);
-  auto& shell = hub.CreateItemBase<TileItemHandleShell>(*hub.tra_tilePar, part.tiles(dealt.tile), part.layer_minx(),
-                                                        part.layer_miny(), "tileItemshell",
-                                                        replaced.GetNode().SiblingIndex());
+  auto& shell =
+      hub.CreateItemBase<TileItemHandleShell>(*hub.tra_tilePar, part.tiles(dealt.tile), part.layer_minx(),
+                                              part.layer_miny(), "tileItemshell", replaced.GetNode().SiblingIndex());
   shell.SetShellTileCount(dealt.count);
   shell.SetFillType(face);
   shellItemList.emplace_back(shell);
@@ -105,7 +105,8 @@ bool HandleSpecialTileManager::IsWithinReach(const TileItemHandle& tile) const {
 }
 
 bool HandleSpecialTileManager::IsAnyTileWithinReach() const {
-  return std::ranges::any_of(tileItemManager->levelRemianTile, [this](const auto& tile) { return IsWithinReach(*tile); });
+  return std::ranges::any_of(tileItemManager->levelRemianTile,
+                             [this](const auto& tile) { return IsWithinReach(*tile); });
 }
 
 bool HandleSpecialTileManager::HandleSeaweekClick(int tileNumber, bool isClick) {
@@ -166,7 +167,7 @@ void HandleSpecialTileManager::HandleSquidMove(std::span<const LayoutPoint> posi
   std::vector<Ref<TileItemHandleSquid>> disturbed;
   for (const auto& squid : squidItemList) {
     const auto isNear = [&](LayoutPoint point) {
-      return squid->CompareDistance(point, SpecialDataHelper::kOverlapDistance, SpecialDataHelper::kOverlapDistance);
+      return squid->CompareDistance(point, kOverlapDistance, kOverlapDistance);
     };
     if (std::ranges::any_of(positions, isNear)) {
       disturbed.push_back(squid);

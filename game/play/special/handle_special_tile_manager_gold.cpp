@@ -115,9 +115,10 @@ void HandleSpecialTileManager::UpdateCollectProgress() {
   const Ref<Image> bar = gameWindow->ima_CollectProgress;
   const float share = static_cast<float>(shown) / static_cast<float>(total);
   progressTween_.Kill();
-  progressTween_ = TweenFill(bar, share, std::max(share - bar->FillAmount(), 0.0f) * kFullBarSeconds)
-                       .TieTo(this)
-                       .OnComplete([this] { gameWindow->object_CollectRight->SetActive(bool_getCollectReward); });
+  progressTween_ =
+      TweenFill(bar, share, std::max(share - bar->FillAmount(), 0.0f) * kFullBarSeconds).TieTo(this).OnComplete([this] {
+        gameWindow->object_CollectRight->SetActive(bool_getCollectReward);
+      });
 }
 
 void HandleSpecialTileManager::UpdateCollectGoldInfo(TileItemHandle& tile, bool isUseProp) {

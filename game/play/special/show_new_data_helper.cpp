@@ -25,7 +25,8 @@ std::vector<Range> KindsOf(const GameLevelConfigBase& level) {
   const auto events = TableRows<TileGameEvent>(Configs::TILE_GAME_EVENTS);
   std::vector<Range> kinds;
   for (const int id : level.Events) {
-    if (const auto* event = FindBy(events, &TileGameEvent::EventId, id)) kinds.push_back(JudgeSpecial(event->SpecialId));
+    if (const auto* event = FindBy(events, &TileGameEvent::EventId, id))
+      kinds.push_back(JudgeSpecial(event->SpecialId));
   }
   return kinds;
 }

@@ -36,8 +36,7 @@ void TileItemHandleShell::SetShellTileCount(int count) {
 bool TileItemHandleShell::IsPopTile(const TileItemHandle& moved) const {
   if (int_tileCount <= 0 || !IsClickByRemoveTile({&moved.tileNumber, 1})) return false;
   return std::ranges::none_of(tileManager->levelRemianTile, [this](const TileItemHandle* tile) {
-    return tile != this && tile->IsLight() &&
-           SpecialDataHelper::JudgeTileDistanceIntersect(Footprint(), tile->Footprint());
+    return tile != this && tile->IsLight() && Overlaps(*tile);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/game_audio_manager.h"
 #include "framework/audio/game_vibrator_manager.h"
+#include "game/levelgen/rules/special_data_helper.h"
 #include "game/online/telemetry/user_behavior_mgr.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/hints/handle_tile_tip_manager.h"
@@ -33,6 +34,13 @@ Vec2 HeapDirection(PHeapUPDirection direction) {
     case PHeapUPDirection::Down: return {0, -1};
     default: return {0, 0};
   }
+}
+
+PVector2 ToMessage(LayoutPoint point) {
+  PVector2 message;
+  message.set_x(point.x);
+  message.set_y(point.y);
+  return message;
 }
 
 bool Holds(std::span<const int> numbers, int number) { return std::ranges::find(numbers, number) != numbers.end(); }
@@ -88,7 +96,8 @@ void TileItemHandle::TakePlace(const PTileInfo& info, int minY) {
   }
   showPos = place * tileManager->scaleSize;
   GetNode().SetLocalPosition(showPos + Vec2{0, int_upMoveY});
-  invokeTime = static_cast<float>(relativePos.y - minY) * kHeightDelay + static_cast<float>(info.column()) * kColumnDelay;
+  invokeTime =
+      static_cast<float>(relativePos.y - minY) * kHeightDelay + static_cast<float>(info.column()) * kColumnDelay;
 }
 
 void TileItemHandle::ResetData() {
@@ -203,8 +212,7 @@ void TileItemHandle::HandleTileUpDownInfo() {
   downTileList.clear();
   for (const auto& tile : tileManager->levelRemianTile) {
     // Two tiles that lay on each other could never be freed.
-    if (tile == this || Holds(upTileList, tile->tileNumber)) continue;
-    if (!SpecialDataHelper::JudgeTileDistanceIntersect(Footprint(), tile->Footprint())) continue;
+    if (tile == this || Holds(upTileList, tile->tileNumber) || !Overlaps(*tile)) continue;
     tile->AddUpListNumber(tileNumber);
     AddDownListNumber(tile->tileNumber);
   }
@@ -221,6 +229,12 @@ void TileItemHandle::HandleGameObjectSibling() {
   for (int number = tileNumber - 1; number >= 0 && below < 0; --number) below = placeOf(number);
   for (const int number : downTileList) below = std::max(below, placeOf(number));
   node.SetSiblingIndex(below + 1);
+}
+
+bool TileItemHandle::Overlaps(const TileItemHandle& other) const {
+  return SpecialDataHelper::JudgeTileDistanceIntersect(tileType, pHeapUPDirection, ToMessage(relativePos),
+                                                       other.tileType, other.pHeapUPDirection,
+                                                       ToMessage(other.relativePos));
 }
 
 bool TileItemHandle::CompareDistance(LayoutPoint point, int distanceX, int distanceY) const {

@@ -9,14 +9,15 @@
 #include "engine/draw/image.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "game/levelgen/rules/layout.h"
 #include "game/play/tiles/handle_tile_other.h"
-#include "game/play/tiles/special_data_helper.h"
+#include "game/play/tiles/tile_basics.h"
 #include "game/prelude.h"
 
 namespace engine {
 class Animator;
 class Text;
-}
+}  // namespace engine
 
 namespace ZtGame {
 
@@ -76,7 +77,8 @@ class TileItemHandle : public Component {
   void HandleGameObjectSibling();
   // Whether a layout point is nearer than these distances on both axes.
   bool CompareDistance(LayoutPoint point, int distanceX, int distanceY) const;
-  TileFootprint Footprint() const { return {tileType, pHeapUPDirection, relativePos}; }
+  // For a shell, whether the other tile is at its mouth.
+  bool Overlaps(const TileItemHandle& other) const;
   // False for shells and fish items, which never enter the bar.
   bool IsMatchable() const { return !IsSpecialFace(tileType); }
 

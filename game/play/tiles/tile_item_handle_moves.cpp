@@ -166,9 +166,10 @@ void TileItemHandle::ChangeMoveAni(std::vector<Vec2> path) {
   StopSomeSpecialAniamtion();
   if (!GetNode().IsActiveSelf()) return;
   path.back() = showPos;
-  StartBoardMove(TweenPath(GetNode(), Space::Local, std::move(path), kShuffleSeconds)
-                     .SetEase(Ease::Linear)
-                     .OnComplete([this] { IsCanClick(); }));
+  StartBoardMove(
+      TweenPath(GetNode(), Space::Local, std::move(path), kShuffleSeconds).SetEase(Ease::Linear).OnComplete([this] {
+        IsCanClick();
+      }));
 }
 
 }  // namespace ZtGame
