@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 
 namespace ZtGame {
 
+class BaseAnimation;
 struct HatchingEggData;
 struct TreasureBoxAnimationData;
 struct UserAssetItem;
@@ -48,6 +50,8 @@ class AnimationMoboManager : public ComponentSingleton<AnimationMoboManager> {
                                                Action onCollect);
   virtual Task<> OpenOceanChestWithId(int animationId, const std::vector<UserAssetItem>& items,
                                       std::string treasureChestName, RewardFlyTable whereToFly);
+  // Plays any show to its end or until the scene is left, and cleans up after it.
+  Task<> PlayShow(std::unique_ptr<BaseAnimation> show, TreasureBoxAnimationData data);
 
   // The collected-goods show: coins, pearls, unlimited lives and the level chest.
 
@@ -80,13 +84,11 @@ class AnimationMoboManager : public ComponentSingleton<AnimationMoboManager> {
  private:
   void OnCreate() override;
 
-  Task<> PlayChest(TreasureBoxAnimationData data, bool withCards);
-  Task<> FlyCoins(const EventDataCollectionUserAsset& collectData, int held, std::int64_t amount);
-  Task<> FlyPearls(std::vector<std::string> nodeNames, std::int64_t amount);
-  Task<> FlyUnlimitedLives(std::vector<std::string> nodeNames, std::int64_t minutes);
+  Task<> StartFlight(const EventDataCollectionUserAsset& collectData, int goodsId, int held);
+  Task<> FlyCoins(Vec2 start, Node* standIn, int held, std::int64_t amount);
+  Task<> FlyPearls(std::vector<Node*> pearls, std::int64_t amount);
+  Task<> FlyUnlimitedLives(Node* heart, std::int64_t minutes);
   void ShowRisingAmount(std::string name, Vec2 start, std::int64_t amount);
-  void UpdatePlayerCoin();
-  void OnCleanCoinParticle();
 
   CancellationSource cancelTokenSource_;
 };

@@ -13,7 +13,7 @@ class DoubleStarBufferFlyToStarAnimation : public Component {
   void FlyToDestination(Vec2 destination, Action onComplete);
 
  private:
-  void OnFirstFrame() override;
+  void OnCreate() override;
   Task<> Fly();
   void Arrive();
 
