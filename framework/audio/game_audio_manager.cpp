@@ -54,6 +54,10 @@ void GameAudioManager::StopMusic(GameSoundsLibMusic music, bool isMainMusic) {
   Audio::Instance().StopMusic(SoundName(music));
 }
 
+void GameAudioManager::ResumeMainMusic() {
+  if (musicChannelHelper_) ContinueMusic(*musicChannelHelper_);
+}
+
 namespace GameAudioManagerExd {
 
 void PlayTileClick() {

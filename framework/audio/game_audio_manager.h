@@ -25,6 +25,8 @@ class GameAudioManager : public ComponentSingleton<GameAudioManager> {
   void ContinueMusic(GameSoundsLibMusic music, bool isMainMusic = true);
   /// With `isMainMusic`, pauses the music that was continued last; otherwise, or without one, stops `music`.
   void StopMusic(GameSoundsLibMusic music, bool isMainMusic);
+  /// Goes on with the music that was continued last, if there was one.
+  void ResumeMainMusic();
 
  private:
   void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_screens.h"
+#include "game/dialogs/animation/module.h"
 #include "game/dialogs/notices/module.h"
 #include "game/dialogs/store/store_screens.h"
 #include "game/dialogs/tips/module.h"
@@ -12,6 +13,7 @@ void RegisterDialogsModule() {
   RegisterStoreScreens();
   RegisterNotices();
   RegisterTips();
+  RegisterRewards();
 }
 
 }  // namespace ZtGame

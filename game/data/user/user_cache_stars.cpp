@@ -59,8 +59,8 @@ void UserCacheMgr::SetDoubleStarEndLevelAtLastTime(int levelId) {
 
 int UserCacheMgr::GetStarBoxNeedCount() const {
   const std::vector<int>& needs = GameCommonConfigMgr::Instance().GameCommonConfig().StarNeedCount;
-  if (needs.empty()) throw std::runtime_error("game_commonconfig: StarNeedCount is empty");
-  // A chest that costs nothing would be opened without end.
+  // A faulty table opens no chests, but whoever shows the bar still divides by this.
+  if (needs.empty()) return 1;
   return std::max(needs[std::clamp(GetStarBoxCount(), 0, static_cast<int>(needs.size()) - 1)], 1);
 }
 

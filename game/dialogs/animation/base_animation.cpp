@@ -12,7 +12,7 @@ namespace ZtGame {
 
 void BaseAnimation::SetEnterData(TreasureBoxAnimationData data) {
   data_ = std::move(data);
-  std::ranges::stable_sort(data_.RewardItems, {}, &RewardItem::SortType);
+  std::ranges::sort(data_.RewardItems, {}, &RewardItem::SortType);
 }
 
 void BaseAnimation::Clean() {

@@ -122,7 +122,8 @@ void CoinCollector::OnCreate() {
 Task<> CoinCollector::PlayCoinCollectionAnimation(CoinBurst burst) {
   std::vector<Task<>> flights;
   for (int i = 0; i < CoinBurst::kCoinNum; ++i) {
-    flights.push_back(coins_[i]->Open(Scattered(burst.StartPos), burst.EndPos, [burst, i] { ReportArrival(burst, i); }));
+    flights.push_back(
+        coins_[i]->Open(Scattered(burst.StartPos), burst.EndPos, [burst, i] { ReportArrival(burst, i); }));
     co_await Delay(0.1f);
   }
   co_await WhenAll(std::move(flights));

@@ -121,14 +121,11 @@ Task<> AnimationMoboManager::StartFlight(const EventDataCollectionUserAsset& col
       const auto start = collectData.CollectionPosition.find(goodsId);
       return FlyCoins(start == collectData.CollectionPosition.end() ? Vec2{0} : start->second, first, held, amount);
     }
-    case GoodsIDs::PearlId:
-      return FlyPearls(nodes, amount);
-    case GoodsIDs::LifeInfiniteId:
-      return FlyUnlimitedLives(first, amount);
+    case GoodsIDs::PearlId: return FlyPearls(nodes, amount);
+    case GoodsIDs::LifeInfiniteId: return FlyUnlimitedLives(first, amount);
     case Const::LEVEL_FAKE_CHEST:
       return PlayRewardAnimationFromTreasureBox(collectData.LevelRewards, Common::TREASURECHEST);
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -25,8 +25,8 @@ namespace ZtGame {
 void RegisterRewards() {
   ComponentRegistry& components = ComponentRegistry::Instance();
   components.Add<AnimationMoboManager, NotFlyCollectRewardAni, PlayerAssetTextGotAnimation>();
-  components.Add<NewGameWinStarAnimation, DoubleStarBufferFlyToStarAnimation, GotDoubleStarToStar,
-                 DoubleNextBtnAnimation>();
+  components
+      .Add<NewGameWinStarAnimation, DoubleStarBufferFlyToStarAnimation, GotDoubleStarToStar, DoubleNextBtnAnimation>();
   components.Add<DialogGiveUserRewards, DialogRewardResult, ItemTipInSaveFishWeekReward>();
   components.Add<BezierMoveComponent, CongratulationAnimation, ListComeInAnimation, ListComeInItem, LocalizationText,
                  LocalizationTextEx, PlayerPropsView, PopupNoInOutEffect, PropFlipNodeView, TipBehaviour,

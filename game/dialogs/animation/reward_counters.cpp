@@ -35,7 +35,8 @@ Node& PlayArrivalParticles(Node& counter) {
 }
 
 void RemoveArrivalParticles(Ref<Node> particles) {
-  if (particles) DelayedCall(particles, kArrivalParticlesSeconds, [particles] { particles->Destroy(); }, TimeMode::Real);
+  if (particles)
+    DelayedCall(particles, kArrivalParticlesSeconds, [particles] { particles->Destroy(); }, TimeMode::Real);
 }
 
 }  // namespace ZtGame

@@ -84,7 +84,9 @@ Task<> AnimationMoboManager::PlayCollectionItemWithoutFlying(Ref<Node> container
     if (!goods) continue;
     if (!std::exchange(first, false)) co_await Delay(kPopUpSpacing);
     if (!container) co_return;
-    Instantiate("CollectRewardAni", *container).Require<NotFlyCollectRewardAni>().SetItemConfig(goods->Image2, item.Num);
+    Instantiate("CollectRewardAni", *container)
+        .Require<NotFlyCollectRewardAni>()
+        .SetItemConfig(goods->Image2, item.Num);
   }
 }
 
@@ -115,7 +117,8 @@ Task<> AnimationMoboManager::PlayPetEggOpen([[maybe_unused]] HatchingEggData egg
   const ScopeExit removePage([page] {
     if (page) page->Destroy();
   });
-  // PENDING(PetEggOpenHandle::InitPage): co_await SuppressCancellation(WithCancellation(page->GetOrAdd<PetEggOpenHandle>().InitPage(egg, onClick), token));
+  // PENDING(PetEggOpenHandle::InitPage): co_await
+  // SuppressCancellation(WithCancellation(page->GetOrAdd<PetEggOpenHandle>().InitPage(egg, onClick), token));
   co_return;
 }
 

@@ -35,10 +35,9 @@ using namespace GoodsIDs;
 // Gets an empty node that covers the stage.
 using Preview = std::function<void(Node& props)>;
 
-constexpr RewardItemCfg kSamples[] = {{GourGlassId, 2}, {MagicWandId, 1},     {DiceId, 3},
-                                      {CoinId, 250},    {LightId, 5},         {LifeId, 2},
-                                      {PearlId, 10},    {MagnetInfiniteId, 120}, {AddSlot, 1},
-                                      {MagicHatId, 1}};
+constexpr RewardItemCfg kSamples[] = {{GourGlassId, 2}, {MagicWandId, 1}, {DiceId, 3},   {CoinId, 250},
+                                      {LightId, 5},     {LifeId, 2},      {PearlId, 10}, {MagnetInfiniteId, 120},
+                                      {AddSlot, 1},     {MagicHatId, 1}};
 
 std::vector<RewardItemCfg> Samples(int count) { return {kSamples, kSamples + count}; }
 

@@ -68,9 +68,8 @@ Task<> DialogPromotedRemoveAd::OnPurchaseSucceed(std::string productId) {
   // An offer that lies under its own detail view leaves the show to that.
   if (PopupMgr::Instance().Top(GetPopupGrade()) == this) {
     realDialogTrans_->At<Button>("btnBuy").SetInteractable(false);
-    // PENDING(AnimationMoboManager): co_await
-    // AnimationMoboManager::Instance().PlayCollectionItemWithoutFlying(realDialogTrans_->At("animationContainer"),
-    // *jungleItemData_.Rewards);
+    co_await AnimationMoboManager::Instance().PlayCollectionItemWithoutFlying(
+        realDialogTrans_->At("animationContainer"), *jungleItemData_.Rewards);
     co_await Delay(kLingerSeconds);
   }
   Close();
