@@ -10,6 +10,7 @@
 #include "framework/storage/local_prefs_helper.h"
 #include "framework/telemetry/mt_operation_manager.h"
 #include "framework/util/utility.h"
+#include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
 #include "game/app/scenes/scene_data_tunnel.h"
 #include "game/app/scenes/start_loading.h"
@@ -109,6 +110,7 @@ Task<> GotoScene() {
 }
 
 Task<> GotoDevScreen(DevScreen screen) {
+  if (const int level = DevProgress::RequestedLevel(); level > 0) DevProgress::PrepareLevel(level);
   if (screen.Prepare) screen.Prepare();
   co_await GotoScene();
   co_await WaitUntil([] { return !StartLoading::Existing(); });

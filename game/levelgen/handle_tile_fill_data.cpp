@@ -27,8 +27,6 @@ namespace {
 
 // From this play on, a player who is stuck gets the easy board.
 constexpr int kPlaysBeforeRelief = 3;
-constexpr int kLowGrade = 1;
-constexpr int kHighGrade = 2;
 
 GameLevelConfigBase LevelRow(const FillRequest& request) {
   if (request.IsMapLevel()) return FillSupport::MapRow(request);
@@ -51,7 +49,8 @@ LevelSeed FirstSeed(int levelId, const GameLevelConfigBase& level) {
   const bool onStreak = FillSupport::IsFrontier(levelId) && levelId >= common.LowHighUnlockLevel &&
                         LocalPrefsHelper::GetInt(LocalPrefKeys::KEY_GAME_WINSTREAK) >= common.LowHighWinStreak;
   const bool isHard = level.IsSolid >= 1;
-  GameBuryingPointManager::Instance().SetGameDiffValue(onStreak || isHard ? kHighGrade : kLowGrade);
+  GameBuryingPointManager::Instance().SetGameDiffValue(onStreak || isHard ? DifficultyGrade::HighDiff
+                                                                          : DifficultyGrade::LowDiff);
   if (!onStreak && !isHard) return LowSeedOf(level);
   return {.seed = !onStreak && level.HighSeed == 0 ? level.LowSeed : level.HighSeed,
           .info = level.HighInfo,

@@ -2,9 +2,10 @@
 
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_screens.h"
+#include "game/play/window/module.h"
 
 namespace ZtGame {
 
-void RegisterPlayModule() {}
+void RegisterPlayModule() { RegisterLevelWindow(); }
 
 }  // namespace ZtGame

@@ -74,11 +74,7 @@ class GameBuryingPointManager : public engine::Singleton<GameBuryingPointManager
   void MTFacebookLogin(int result);
   void MTFacebookLoginOut();
 
-  // Takes a `DifficultyGrade`; all but the high one are reported as low.
-  template <class Grade>
-  void SetGameDiffValue(Grade diff) {
-    gameDiffValue = static_cast<int>(diff) == kHighDiff ? kHighDiff : kLowDiff;
-  }
+  void SetGameDiffValue(DifficultyGrade diff) { gameDiffValue = static_cast<int>(diff); }
   void SetGameSeedValue(int seed) { gameSeedValue = seed; }
   void SetGameEnterReason(EnumEntryGameLevel reason) { gameEnterReason = reason; }
   void ChangeGameResultMTOperateionId(int operationId) { gameOverMTType = operationId; }
@@ -92,9 +88,6 @@ class GameBuryingPointManager : public engine::Singleton<GameBuryingPointManager
   EnumEntryGameLevel gameEnterReason{};
 
  private:
-  static constexpr int kLowDiff = 1;
-  static constexpr int kHighDiff = 2;
-
   // Reports the step of that name if the funnel has one, so that a new step needs only its enumerator.
   void GameStepNamed(const std::string& name);
 

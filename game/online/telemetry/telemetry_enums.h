@@ -23,6 +23,9 @@ BOOST_DESCRIBE_ENUM(GameStepEnum, FirstOpen, PrivacyPopUp, PrivacyClickAccept, G
                     CreateLevel1Tile, GuideLevel1Start, RemoveLevel1Tile, Level1EndShow, TreasureChestShow,
                     UserClickTreasureChest, RewardCollectSucess)
 
+// Which of a level row's two difficulties its board was filled with.
+enum class DifficultyGrade { LowDiff = 1, HighDiff = 2 };
+
 // How a map level was entered.
 enum class EnumEntryGameLevel {
   PlayBigButton = 1,

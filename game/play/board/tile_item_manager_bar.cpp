@@ -6,8 +6,10 @@
 #include "framework/events/zt_event_center.h"
 #include "framework/storage/local_prefs_helper.h"
 #include "framework/ui/class_extension.h"
+#include "framework/ui/dialogs/popup_mgr.h"
 #include "game/data/ids/game_local_pref_keys.h"
 #include "game/data/zt_event_type.h"
+#include "game/dialogs/result/dialog_game_revive.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/online/telemetry/user_behavior_mgr.h"
 #include "game/play/board/tile_item_manager.h"
@@ -115,7 +117,7 @@ void TileItemManager::GameProgressHandle() {
 
 void TileItemManager::GameOverFailed() {
   if (FreeRevive()) {
-    // PENDING(DialogGameRevive): PopupMgr::Instance().Open<DialogGameRevive>();
+    PopupMgr::Instance().Open<DialogGameRevive>();
   } else {
     ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_GAME_GAMEOVER, GameResult::Failed);
   }

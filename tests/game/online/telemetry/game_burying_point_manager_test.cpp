@@ -74,7 +74,7 @@ TEST_F(TelemetryHubTest, LevelRecordsListTheirValuesInTheServersOrder) {
   Const::Slots().HotUpdateConfig.Version = "v9";
   hub.gameEnterReason = EnumEntryGameLevel::RetryBtnOnSetting;
   hub.gameOverMTType = GameMTOperateType::GAME_OVER_RESULT_NORELIVE;
-  hub.SetGameDiffValue(2);
+  hub.SetGameDiffValue(DifficultyGrade::HighDiff);
   hub.MTGameStart(TileGameType::Normal, EnumGameFeature::None, 2, 77);
   for (const int prop : {3001, 3002, 3002, 3005, 3005, 3005}) statistics.UpdateGoodsUseage(prop);
   statistics.SetCollectRewardIndex(6);
@@ -89,7 +89,7 @@ TEST_F(TelemetryHubTest, LevelRecordsListTheirValuesInTheServersOrder) {
 
 TEST_F(TelemetryHubTest, DangerCountsFollowTheSlotBar) {
   const BoardReporter board([&] { return facts; });
-  hub.SetGameDiffValue(0);
+  hub.SetGameDiffValue(DifficultyGrade::LowDiff);
   hub.SetDangerousWithCount(7);
   hub.ClearDangerousWithCount();
   for (const int count : {3, 5, 6, 4}) hub.SetDangerousWithCount(count);

@@ -1,0 +1,13 @@
+#pragma once
+
+// Moves a profile along the map, for developer screens.
+namespace ZtGame::DevProgress {
+
+// The deploy setting "dev.level", with which any developer screen starts at that level; 0 when it is not set.
+int RequestedLevel();
+// Finishes the levels below this one, unless the player is beyond it, and opens what they unlock.
+void SkipToLevel(int level);
+// The same, and makes it the level that the level scene plays.
+void PrepareLevel(int level);
+
+}  // namespace ZtGame::DevProgress

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/ui/dialogs/popup_base.h"
+#include "game/data/map/double_star.h"
+#include "game/prelude.h"
+
+namespace ZtGame {
+
+class TileItemManager;
+
+struct DialogNewGameWinData {
+  // The show of the level's rewards follows.
+  bool isReward = false;
+  // That show; the dialog starts it once the stars have played. It may be empty.
+  std::function<Task<>()> afterFunction;
+};
+
+// The win of a map level: its stars, the way to the next level and the way back to the map.
+class DialogNewGameWin final : public Popup4Base {
+ public:
+  using PopupData = DialogNewGameWinData;
+
+  void SetPopupData(const IPopupData& data) override;
+  // Starts whatever comes next, a brain-training game included.
+  void OnNextClick();
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void ShowChapterProgress();
+
+  Task<> Present(DialogNewGameWinData data);
+  void ShowNextButtons(const DoubleStarStatus& doubleStar);
+  // `face` is the image that a hard level gives `hardSprite`.
+  void PrepareNextButton(Node& button, Image& face, std::string_view hardSprite);
+  void ShowDoubleStarTip(const DoubleStarStatus& doubleStar);
+
+  void OnMapClick();
+  void OnSkipAndNextClick();
+  void NextGame();
+
+  Ref<TileItemManager> itemManager;
+  int levelId = 0;
+  Ref<Node> dialogTrans;
+  Ref<Node> buttonsTransform;
+  Ref<Node> tra_lockClick;
+};
+
+}  // namespace ZtGame
