@@ -1,0 +1,42 @@
+#include <nlohmann/json.hpp>
+
+#include "tests/driver/board_player.h"
+#include "tests/driver/commands.h"
+
+namespace tests {
+namespace {
+
+using namespace ZtGame;
+
+nlohmann::ordered_json Describe(const TileItemManager& board) {
+  auto tiles = nlohmann::ordered_json::array();
+  for (const TileItemHandle* tile : board.currentLevelTile) {
+    const bool free = tile->IsLight() && std::ranges::count(board.levelRemianTile, tile) > 0;
+    tiles.push_back({{"number", tile->tileNumber}, {"face", tile->tileType}, {"free", free}});
+  }
+  using Json = nlohmann::ordered_json;
+  return {{"level", board.IsMapLevel() ? Json(board.LevelId()) : Json(board.gameData->LevelId())},
+          {"fill_id", board.int_currentFillId},
+          {"seed", board.deal.seed},
+          {"kinds", board.deal.kinds},
+          {"tiles", tiles},
+          {"bar", FacesOf(board.ValidBarTiles())}};
+}
+
+void ExpectBar(Driver& driver, int count) {
+  const Ref<TileItemManager> board = AwaitBoard(driver);
+  if (!driver.StepUntil([&] { return std::ssize(board->selectedTile) == count; }, Driver::kPatienceSeconds)) {
+    throw DriverFailure(fmt::format("the bar holds {} tiles", board->selectedTile.size()));
+  }
+}
+
+}  // namespace
+
+void AddBoardCommands(Commands& commands, Driver& driver) {
+  commands.Add("board", [&](const Arguments&) { Driver::Answer(Describe(AwaitBoard(driver)).dump()); });
+  commands.Add("solve", [&](const Arguments&) { SolveBoard(driver); });
+  commands.Add("fill-bar COUNT", [&](const Arguments& arguments) { FillBar(driver, arguments.Integer(0)); });
+  commands.Add("expect-bar COUNT", [&](const Arguments& arguments) { ExpectBar(driver, arguments.Integer(0)); });
+}
+
+}  // namespace tests
