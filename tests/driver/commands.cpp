@@ -67,6 +67,7 @@ Commands AllCommands(Driver& driver) {
   AddInputCommands(commands, driver);
   AddInspectionCommands(commands, driver);
   AddMonkeyCommand(commands, driver);
+  AddBoardCommands(commands, driver);
   return commands;
 }
 

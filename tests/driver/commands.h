@@ -51,6 +51,7 @@ void AddTimeCommands(Commands& commands, Driver& driver);
 void AddInputCommands(Commands& commands, Driver& driver);
 void AddInspectionCommands(Commands& commands, Driver& driver);
 void AddMonkeyCommand(Commands& commands, Driver& driver);
+void AddBoardCommands(Commands& commands, Driver& driver);
 
 Commands AllCommands(Driver& driver);
 

@@ -21,16 +21,6 @@ using Rows = std::span<const MapGameLevelConfig>;
 // Events of one family share their hundreds.
 constexpr int kEventFamily = 100;
 
-std::vector<Range> KindsOf(const GameLevelConfigBase& level) {
-  const auto events = TableRows<TileGameEvent>(Configs::TILE_GAME_EVENTS);
-  std::vector<Range> kinds;
-  for (const int id : level.Events) {
-    if (const auto* event = FindBy(events, &TileGameEvent::EventId, id))
-      kinds.push_back(JudgeSpecial(event->SpecialId));
-  }
-  return kinds;
-}
-
 std::vector<Range> NewKindsOf(const GameLevelConfigBase& level) {
   const auto& shown = UserCacheMgr::Instance().UnlockNewItemDatas().newitems();
   std::vector<Range> kinds = KindsOf(level);
@@ -67,6 +57,16 @@ Range JudgeSpecial(int specialId) {
     if (kind.IsIn(specialId)) return kind;
   }
   return {};
+}
+
+std::vector<Range> KindsOf(const GameLevelConfigBase& level) {
+  const auto events = TableRows<TileGameEvent>(Configs::TILE_GAME_EVENTS);
+  std::vector<Range> kinds;
+  for (const int id : level.Events) {
+    if (const auto* event = FindBy(events, &TileGameEvent::EventId, id))
+      kinds.push_back(JudgeSpecial(event->SpecialId));
+  }
+  return kinds;
 }
 
 std::vector<Range> IsHasNewGameTile(std::string_view levelId, bool isNormal) {

@@ -8,6 +8,8 @@
 
 namespace ZtGame {
 
+struct GameLevelConfigBase;
+
 // How far the player has come towards the next level with special tiles.
 struct NewUIData {
   // Level ids.
@@ -29,6 +31,8 @@ namespace ShowNewDataHelper {
 
 // The kind of a special id; the empty range when it has none.
 Range JudgeSpecial(int specialId);
+// The kind of each of the level's events.
+std::vector<Range> KindsOf(const GameLevelConfigBase& level);
 // The kinds that a map level (`isNormal`) or a challenge level introduces, one for each of its events.
 std::vector<Range> IsHasNewGameTile(std::string_view levelId, bool isNormal);
 
