@@ -2,10 +2,14 @@
 
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_screens.h"
+#include "game/play/board/board_screens.h"
 #include "game/play/window/module.h"
 
 namespace ZtGame {
 
-void RegisterPlayModule() { RegisterLevelWindow(); }
+void RegisterPlayModule() {
+  RegisterBoardScreens();
+  RegisterLevelWindow();
+}
 
 }  // namespace ZtGame
