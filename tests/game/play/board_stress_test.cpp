@@ -35,6 +35,7 @@ class BoardStress : public tests::BoardFixture, public testing::WithParamInterfa
     const int losses = Board().failedCount;
     ASSERT_TRUE(RunUntil([&] { return Board().failedCount > losses; }));
     PopupMgr::Instance().CleanPopUps();
+    Step();
     ZtEventCenter::Instance().PostEvent(ZtEventType::E_NOTIFY_GAME_BACKLIFE);
   }
 
