@@ -19,7 +19,8 @@ class LargestLevel : public tests::BoardFixture {
       const auto tiles = [](const MapGameLevelConfig& level) {
         return LevelDealer::ReadLayout(TileGameType::Normal, level.FillId).level_parts(0).tiles_size();
       };
-      DevProgress::PrepareLevel(std::ranges::max(GameMapDataManager::Instance().GetMapGameLevelConfig(), {}, tiles).LevelId);
+      DevProgress::PrepareLevel(
+          std::ranges::max(GameMapDataManager::Instance().GetMapGameLevelConfig(), {}, tiles).LevelId);
     });
   }
 

@@ -47,7 +47,8 @@ void Persist(Driver& driver, const Ref<TileItemManager>& board, const std::funct
   if (driver.StepUntil([&] { return !board || attempt(); }, kStallSeconds) && board) return;
   if (!board) throw DriverFailure("the level has ended");
   throw DriverFailure(fmt::format("level {} takes no tap, with {} tiles on the board and {} in the bar",
-                                  board->gameData->LevelId(), board->levelRemianTile.size(), board->selectedTile.size()));
+                                  board->gameData->LevelId(), board->levelRemianTile.size(),
+                                  board->selectedTile.size()));
 }
 
 }  // namespace
@@ -109,8 +110,8 @@ void FillBar(Driver& driver, int count) {
   while (board->SlotValidTileCount() < count) {
     Persist(driver, board, [&] {
       // When every tile makes a triple, one has to go to bring up others.
-      return IsAtRest(*board) &&
-             (TapAny(driver, TilesWhere(TappableTiles(*board), makesNoTriple)) || TapAny(driver, TappableTiles(*board)));
+      return IsAtRest(*board) && (TapAny(driver, TilesWhere(TappableTiles(*board), makesNoTriple)) ||
+                                  TapAny(driver, TappableTiles(*board)));
     });
   }
 }

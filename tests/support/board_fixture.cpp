@@ -23,7 +23,8 @@ void MakeVeteran() {
   for (const Range& kind : {Foam, Seaweed, Shell, Squid, Octopus, ThreeInOne}) {
     UserCacheMgr::Instance().ShowNewItemDatasToPlayer(kind.Min, 1);
   }
-  for (const char* key : {KEY_GAME_GUIDE_LEVEL1, KEY_GAME_GUIDE_STAR, KEY_GAME_GUIDE_COLLECT, KEY_GAME_GUIDE_SAVEFISH}) {
+  for (const char* key :
+       {KEY_GAME_GUIDE_LEVEL1, KEY_GAME_GUIDE_STAR, KEY_GAME_GUIDE_COLLECT, KEY_GAME_GUIDE_SAVEFISH}) {
     LocalPrefsHelper::SetBool(key, true);
   }
   for (const int prop : {GoodsIDs::GourGlassId, GoodsIDs::MagicWandId, GoodsIDs::DiceId}) {

@@ -14,7 +14,8 @@ namespace {
 
 void PrepareFirstLevelWith(const Range& kind) {
   for (const MapGameLevelConfig& level : GameMapDataManager::Instance().GetMapGameLevelConfig()) {
-    if (std::ranges::count(ShowNewDataHelper::KindsOf(level), kind) > 0) return DevProgress::PrepareLevel(level.LevelId);
+    if (std::ranges::count(ShowNewDataHelper::KindsOf(level), kind) > 0)
+      return DevProgress::PrepareLevel(level.LevelId);
   }
 }
 
