@@ -29,6 +29,10 @@ std::unique_ptr<BaseAnimation> MakeChestShow(const std::vector<RewardItem>& item
 void AnimationMoboManager::OnCreate() {
   ZtEventCenter::Instance().AddListener(ZtEventType::E_NOTIFY_SWITCH_LOBBY_PAGE, this,
                                         [this](const EventSwitchLobbyPage&) { CleanAllGoodsAnimation(); });
+  // Whatever a scene has left on the layer, a tip or a chest that was never shown, goes with it.
+  World::Instance().onSceneReplaced.Connect(this, [this, ownChildren = GetNode().ChildCount()] {
+    for (int i = ownChildren; i < GetNode().ChildCount(); ++i) GetNode().Child(i).Destroy();
+  });
   auto& registry = TransformAssetManager::Instance();
   if (!registry.GetTransform(EnumTransformName::AnimationLayer)) {
     registry.SetPersistentTransform(EnumTransformName::AnimationLayer, GetNode());

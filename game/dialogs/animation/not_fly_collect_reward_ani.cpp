@@ -9,7 +9,8 @@
 namespace ZtGame {
 namespace {
 
-constexpr float kParticleScale = 100;
+// The template is made for a tile.
+constexpr float kParticleScale = 2;
 constexpr int kParticleOrder = 150;
 constexpr float kParticleSeconds = 1.4f;
 

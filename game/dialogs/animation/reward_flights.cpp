@@ -97,8 +97,6 @@ Task<> AnimationMoboManager::PlayGotTransformNodeToPlayer(std::string transformN
   if (!node) throw std::invalid_argument("no node is registered as " + transformName);
   registry.ClearTransform(transformName);
   node->SetParent(Layer());
-  // The caller removes it, unless its scene is left first.
-  World::Instance().Scene().onDestroy.Connect(node, [node] { node->Destroy(); });
 
   std::vector<Vec2> path{to};
   if (isUseBesizer) path.insert(path.begin(), BezierMoveComponent::ControlPoint(node->WorldPosition(), to, offset));

@@ -160,14 +160,18 @@ void ShowFlights(Node&) {
   place(CoinId, "goods_coin", {-210, 0});
   for (const Vec2 position : {Vec2{-70, -120}, {0, -40}, {70, -120}}) place(PearlId, "goods_pearl", position);
   place(LifeInfiniteId, "goods_life_unlimited", {210, 0});
+  UserAssetMgrExd::AddItemsWithQuality({{{CoinId, 120}, {PearlId, 10}}});
+  gains.OnCompleteAction = [] {
+    FindCounter(EnumTransformName::PlayerAssetCoin)->Require<PlayerAssetTextGotAnimation>().UpdateUI();
+  };
   Hub().OnCollectionGoodsFromEvent(gains).Forget();
 }
 
 Task<> ShowGiftFlight(Node& props) {
   const Ref<Node> gift = AddIcon(props, "popChest", "flop_box_003", {0, -200});
   TransformAssetManager::Instance().SetTransform(gift->Name(), gift);
-  co_await Hub().PlayGotTransformNodeToPlayer(gift->Name(), ScreenToWorld({560, 1050}), true, 0, 0.6f);
-  gift->Destroy();
+  co_await Hub().PlayGotTransformNodeToPlayer(gift->Name(), ScreenToWorld({360, 1000}), true, 0, 0.6f);
+  if (gift) gift->Destroy();
 }
 
 void ShowTips(Node& props) {
