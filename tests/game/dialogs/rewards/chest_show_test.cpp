@@ -37,8 +37,9 @@ TEST_F(ChestShowTest, ConvertsRewardRows) {
     RewardItemCfg row;
     int sortType, count;
     std::string badge;
-  } cases[] = {{{1001, 250}, 1, 250, ""},  {{3001, 1}, 3, 0, ""},       {{3001, 2}, 3, 0, "2"}, {{2011, 120}, 4, 0, "2h"},
-               {{1003, 5}, 99, 0, "5"},    {{1012, 180}, 100, 0, "3h"}, {{77, 1}, 0, 0, ""},    {{10000, 1}, 1000, 1, ""}};
+  } cases[] = {{{1001, 250}, 1, 250, ""}, {{3001, 1}, 3, 0, ""},    {{3001, 2}, 3, 0, "2"},
+               {{2011, 120}, 4, 0, "2h"}, {{1003, 5}, 99, 0, "5"},  {{1012, 180}, 100, 0, "3h"},
+               {{77, 1}, 0, 0, ""},       {{10000, 1}, 1000, 1, ""}};
   for (const auto& [row, sortType, count, badge] : cases) {
     const RewardItem item = ToRewardItem(row);
     EXPECT_EQ(std::tie(item.SortType, item.ItemCount, item.ShowLocal), std::tie(sortType, count, badge)) << row.GoodsId;
@@ -110,18 +111,18 @@ TEST_F(ChestShowTest, ActionsRunOnceAndInOrderHoweverOftenThePlayerTaps) {
   PlaceChest();
   std::string log;
   const auto note = [&log](const char* word) { return [&log, word] { log += word; }; };
-  const Task<> show = Hub().PlayShow(
-      std::make_unique<GotTreasureBoxAnimation>(),
-      {.BeforeCollectionAnimationFunc =
-           [&] {
-             log += "before ";
-             return Delay(0.5f);
-           },
-       .RewardItems = ToChestRewards(Rows{{3001, 1}, {3002, 1}}),
-       .TransformName = kChest,
-       .WherePlay = Const::EnumRewardFlyToDefault(),
-       .AfterCollectionAnimationFunc =
-           AfterCollectionActions{{EnumGoodType::ClaimDo, note("claim ")}, {EnumGoodType::Others, note("arrived")}}});
+  const Task<> show =
+      Hub().PlayShow(std::make_unique<GotTreasureBoxAnimation>(),
+                     {.BeforeCollectionAnimationFunc =
+                          [&] {
+                            log += "before ";
+                            return Delay(0.5f);
+                          },
+                      .RewardItems = ToChestRewards(Rows{{3001, 1}, {3002, 1}}),
+                      .TransformName = kChest,
+                      .WherePlay = Const::EnumRewardFlyToDefault(),
+                      .AfterCollectionAnimationFunc = AfterCollectionActions{{EnumGoodType::ClaimDo, note("claim ")},
+                                                                             {EnumGoodType::Others, note("arrived")}}});
   for (int tap = 0; tap < 150; ++tap) TapScreen();
   EXPECT_EQ(log, "before claim arrived");
   ExpectScreenGivenBack(show);
@@ -142,8 +143,8 @@ TEST_F(ChestShowTest, ManyRewardsStandInCentredRows) {
     EXPECT_EQ(balance, 0);
   }
 
-  const Task<> show = Hub().PlayShow(std::make_unique<GotLotsRewardsAnimation>(),
-                                     {.RewardItems = ToChestRewards(Rows(4, {3001, 1}))});
+  const Task<> show =
+      Hub().PlayShow(std::make_unique<GotLotsRewardsAnimation>(), {.RewardItems = ToChestRewards(Rows(4, {3001, 1}))});
   TapScreen();
   StepSeconds(0.6f);
   EXPECT_EQ(Find("rewardNode_3")->LocalPosition(), Vec2(75, 10));

@@ -88,8 +88,9 @@ TEST_F(RewardFlightsTest, BothCoinBurstsReportTheRunningTotal) {
     const auto note = [&](bool isFirst, bool isLast, int value) {
       log += (isFirst ? "[" : " ") + std::to_string(value) + (isLast ? "]" : "");
     };
-    collector->WaitOnNotifyCoinCollect({.EndPos = {2, 4}, .OriginalValue = 100, .Add = 25, .OnMoveToDest = note},
-                                       [&] { log += " done"; })
+    collector
+        ->WaitOnNotifyCoinCollect({.EndPos = {2, 4}, .OriginalValue = 100, .Add = 25, .OnMoveToDest = note},
+                                  [&] { log += " done"; })
         .Forget();
     StepSeconds(2.2f);
     EXPECT_EQ(log, "[102 104 106 108 110 112 114 116 118 125] done");

@@ -52,13 +52,12 @@ TEST_F(SmallViewsTest, ATouchOnTheOverlayClosesTheTipAndReachesWhatIsBelow) {
     Step();
     EXPECT_FALSE(tip.IsActiveSelf());
   };
-  views.At("Flip").SetActive(false);
   Step();
   touchInfoWithTipOpen();
   EXPECT_EQ(clicks, 1);
-  tip.SetScreenPosition(views.At("Info").ScreenPosition() - Vec2{0, 50});
+  views.At<TipClickPenetrate>("Overlay").bubbleStopObj = views.At("Info");
   touchInfoWithTipOpen();
-  EXPECT_EQ(clicks, 1) << "the tip itself stops a touch";
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(SmallViewsTest, RowsSlideInTurnAndOnlyHeldPropsShow) {

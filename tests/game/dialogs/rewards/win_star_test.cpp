@@ -19,7 +19,8 @@ class WinStarTest : public tests::RewardFixture {
   static NewGameWinStarAnimation& Win(int held, int earned) {
     Cache().AddUserStarCount(held + earned);
     auto& block = Instantiate("WinStarBlock", Scene()).Require<NewGameWinStarAnimation>();
-    block.InitStart({.IsHaveStar = true, .StarCount = earned, .PreviousOwnStar = held, .AfterUpdateOwnStar = held + earned}, 1);
+    block.InitStart(
+        {.IsHaveStar = true, .StarCount = earned, .PreviousOwnStar = held, .AfterUpdateOwnStar = held + earned}, 1);
     return block;
   }
 };
