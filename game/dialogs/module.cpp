@@ -3,6 +3,7 @@
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_screens.h"
 #include "game/dialogs/animation/module.h"
+#include "game/dialogs/common/invitation_screens.h"
 #include "game/dialogs/notices/module.h"
 #include "game/dialogs/store/store_screens.h"
 #include "game/dialogs/tips/module.h"
@@ -12,6 +13,7 @@ namespace ZtGame {
 void RegisterDialogsModule() {
   RegisterStoreScreens();
   RegisterNotices();
+  RegisterInvitationScreens();
   RegisterTips();
   RegisterRewards();
 }

@@ -2,9 +2,10 @@
 
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_screens.h"
+#include "game/lobby/home/module.h"
 
 namespace ZtGame {
 
-void RegisterLobbyModule() {}
+void RegisterLobbyModule() { RegisterHome(); }
 
 }  // namespace ZtGame

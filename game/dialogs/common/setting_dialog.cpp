@@ -14,12 +14,14 @@
 #include "framework/telemetry/log_event_helper.h"
 #include "framework/ui/class_extension.h"
 #include "framework/ui/components/setting_slider.h"
+#include "framework/ui/dialogs/popup_mgr.h"
 #include "framework/util/utility.h"
 #include "game/data/activities/activity_data_manager.h"
 #include "game/data/config/update_config.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "game/data/zt_event_type.h"
 #include "game/dialogs/animation/animation_mobo_manager.h"
+#include "game/dialogs/common/dlg_rate_us_warning.h"
 #include "game/dialogs/common/setting_actions.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "platform/device.h"
@@ -170,9 +172,7 @@ void SettingDialog::OnFacebookLoginSuccess(const std::vector<RewardItemCfg>& rew
   if (socialButton_) AnimationMoboManager::Instance().PlayCollectionItemWithoutFlying(socialButton_, rewards).Forget();
 }
 
-void SettingDialog::OnReteUsClick() {
-  // PENDING(lobby: DlgRateUsWarning): PopupMgr::Instance().Open<DlgRateUsWarning>({.EnterWay = 1});
-}
+void SettingDialog::OnReteUsClick() { PopupMgr::Instance().Open<DlgRateUsWarning>({.EnterWay = 1}); }
 
 std::string SettingDialog::GetLocalConfigVersion(std::string_view path) {
   return LocalCacheHelper::Get(path).value_or("");

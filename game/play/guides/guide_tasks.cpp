@@ -1,10 +1,12 @@
 #include "game/play/guides/guide_tasks.h"
 
 #include "engine/tween/tweens.h"
+#include "framework/ui/dialogs/popup_mgr.h"
 #include "game/data/ids/game_local_pref_keys.h"
 #include "game/data/map/game_map_data_manager.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "game/levelgen/game_scene_config_mgr.h"
+#include "game/lobby/icons/dialog_star_box_tip.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/guides/game_play_guide.h"
@@ -72,9 +74,8 @@ bool GuideStarTask::IsNeedGuide() const {
 }
 
 Task<> GuideStarTask::Explain() {
-  // PENDING(lobby: DialogStarBoxTip): co_await PopupMgr::Instance().WaitOpen<DialogStarBoxTip>();
+  co_await PopupMgr::Instance().WaitOpen<DialogStarBoxTip>();
   onGuideComplete();
-  co_return;
 }
 
 GuideSaveFishTask::GuideSaveFishTask(Action onComplete)

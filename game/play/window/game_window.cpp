@@ -14,6 +14,7 @@
 #include "game/data/zt_event_type.h"
 #include "game/dialogs/common/setting_dialog.h"
 #include "game/levelgen/game_battle_persistent_data_helper.h"
+#include "game/lobby/icons/dialog_star_box_tip.h"
 #include "game/online/ads/ad_extention.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/online/telemetry/game_mt_operate_type.h"
@@ -129,7 +130,7 @@ void GameWindow::BindButtons() {
   });
   btn_Star->onClick.Connect(this, [this] {
     ClassExtension::Enable(btn_Star, kButtonRest);
-    // PENDING(lobby: DialogStarBoxTip): PopupMgr::Instance().Open<DialogStarBoxTip>();
+    PopupMgr::Instance().Open<DialogStarBoxTip>();
   });
 }
 
