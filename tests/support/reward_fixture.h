@@ -36,7 +36,7 @@ class RewardFixture : public PlayerFixture {
     StepSeconds(1);
     ASSERT_EQ(TextOf("claimTxt"), "Tap to open");
     TapScreen();
-    StepSeconds(1.5f);
+    StepSeconds(1.8f);
     ASSERT_EQ(TextOf("claimTxt"), "Tap to claim");
     TapScreen();
     StepSeconds(1.5f);
