@@ -18,10 +18,14 @@ void GameAudioManager::OnCreate() {
   audio.SetSoundMuted(!LocalPrefsHelper::GetBool(LocalPrefKeys::KEY_SETTING_SOUND, true));
   audio.SetMusicMuted(!LocalPrefsHelper::GetBool(LocalPrefKeys::KEY_SETTING_MUSIC, true));
   ZtEventCenter& events = ZtEventCenter::Instance();
-  events.AddListener(ZtBaseEventType::E_NOTIFY_SOUND_MUTE_CHANGED, this,
-                     [](bool muted) { Audio::Instance().SetSoundMuted(muted); });
-  events.AddListener(ZtBaseEventType::E_NOTIFY_MUSIC_MUTE_CHANGED, this,
-                     [](bool muted) { Audio::Instance().SetMusicMuted(muted); });
+  events.AddListener(ZtBaseEventType::E_NOTIFY_SOUND_MUTE_CHANGED, this, [](bool muted) {
+    Audio::Instance().SetSoundMuted(muted);
+    LocalPrefsHelper::SetBool(LocalPrefKeys::KEY_SETTING_SOUND, !muted);
+  });
+  events.AddListener(ZtBaseEventType::E_NOTIFY_MUSIC_MUTE_CHANGED, this, [](bool muted) {
+    Audio::Instance().SetMusicMuted(muted);
+    LocalPrefsHelper::SetBool(LocalPrefKeys::KEY_SETTING_MUSIC, !muted);
+  });
 }
 
 void GameAudioManager::PlaySound(GameSoundsLibSounds sound) {

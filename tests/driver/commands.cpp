@@ -68,6 +68,7 @@ Commands AllCommands(Driver& driver) {
   AddInspectionCommands(commands, driver);
   AddMonkeyCommand(commands, driver);
   AddBoardCommands(commands, driver);
+  AddPlayCommand(commands, driver);
   return commands;
 }
 

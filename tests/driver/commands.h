@@ -52,6 +52,7 @@ void AddInputCommands(Commands& commands, Driver& driver);
 void AddInspectionCommands(Commands& commands, Driver& driver);
 void AddMonkeyCommand(Commands& commands, Driver& driver);
 void AddBoardCommands(Commands& commands, Driver& driver);
+void AddPlayCommand(Commands& commands, Driver& driver);
 
 Commands AllCommands(Driver& driver);
 

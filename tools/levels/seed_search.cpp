@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kCurveRows = 7;
 constexpr int kLargestSeed = 1'000'000;
-// Three kinds cannot fill seven slots.
-constexpr int kLastSafeLevel = 3;
+// Three kinds cannot fill seven slots. The next level can be lost, and forgives that with its free revives.
+constexpr int kLastSafeLevel = 2;
 constexpr int kSafeKinds = 3;
 // More kinds than this make a board tiring to read.
 constexpr int kMostKinds = 16;

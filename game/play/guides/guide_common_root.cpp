@@ -36,8 +36,13 @@ void GuideCommonRoot::InitPage(std::string_view tipsKey, Vec2 tipsPos, std::stri
 
 void GuideCommonRoot::PointAt(const Node& target) {
   const Vec2 way = PlaceOf(target) - tra_content->LocalPosition();
-  const float reach = tra_content->Size().x / 2 - kTailMargin;
+  const Vec2 size = tra_content->Size();
   Node& tail = tra_content->At("Tail");
+  if (std::abs(way.x) > size.x / 2 && std::abs(way.y) < size.y / 2) {
+    tail.SetSize({0, size.x});
+    return tail.SetRotation(way.x > 0 ? 90.0f : -90.0f);
+  }
+  const float reach = size.x / 2 - kTailMargin;
   tail.SetScale({1, way.y > 0 ? -1 : 1});
   ClassExtension::SetAnchoredX(tail, std::clamp(way.x, -reach, reach));
 }

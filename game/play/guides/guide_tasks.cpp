@@ -27,7 +27,7 @@ constexpr int kHighlightOrder = 7;
 // Where each bubble stands, from the height of what it explains.
 constexpr Vec2 kFishBubble{0, 440};
 constexpr Vec2 kCollectBubble{0, -250};
-constexpr Vec2 kLightBubble{115, 50};
+constexpr Vec2 kLightBubble{115, 50 + 125};  // Its tail ends 50 above the button's centre.
 constexpr Vec2 kPetBubble{70, 0};
 
 // By save mode.

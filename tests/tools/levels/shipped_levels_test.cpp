@@ -61,7 +61,7 @@ TEST_F(ShippedLevelsTest, TheTablesAreDenseAndAgree) {
 
 TEST_F(ShippedLevelsTest, TheFirstLevelsCannotBeLost) {
   for (const CurveLineInfoConfig& row : content.curveRows) {
-    if (row.LevelId <= 3) EXPECT_LE(row.FillCount, 3);
+    if (row.LevelId <= 2) EXPECT_LE(row.FillCount, 3);
   }
 }
 

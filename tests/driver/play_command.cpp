@@ -1,0 +1,104 @@
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "game/data/user/user_cache_mgr.h"
+#include "tests/driver/board_player.h"
+#include "tests/driver/commands.h"
+#include "tests/driver/targets.h"
+
+namespace tests {
+namespace {
+
+using namespace ZtGame;
+
+/// What leads on through the game, one line for each dialog or screen. The first that a finger can reach is tapped.
+constexpr std::string_view kButtons[] = {
+    "DialogPrivatePolicy/Canvas/Dialog/SingleButton",
+    "GotTreasureChestWindow/back",
+    "GotTreasureCollectCardWindow/back",
+    "GotLotsRewardWindow/back",
+    "DialogGameRevive/Dialog/content/btnScreen",
+    "DialogGameFail/Canvas/Dialog/RightButton",
+    "DialogGameFailAgain/Canvas/Dialog/RightButton",
+    "Buttons/NextButton",
+    "Buttons/NextButtonSmall",
+    "Buttons/DoubleNode/DoubleLevel",
+    "Buttons/DoubleSmallNode/DoubleLevel",
+    "DialogStarBoxTip/DialogStarContent/ImageBg",
+    "UI/Play/BtnStart",
+    "UI/Play/DoubleStarNode/DoubleLevel",
+    "BrainTrainLevelStart/Skip",
+    // Any other framed dialog is simply closed.
+    "Canvas/Dialog/CloseButton",
+};
+
+/// Tutorials that any touch closes.
+constexpr std::string_view kClosedByTouch[] = {"GuidePlayRoot", "GuideCommonRoot", "GuideNewGameTileRoot"};
+/// No button is there.
+constexpr Vec2 kIdleSpot{360, 12};
+
+/// So that a show is not tapped in every frame.
+constexpr float kPauseAfterButton = 0.25f;
+constexpr float kSecondsForALevel = 900;
+
+bool IsShowing(std::string_view path) { return World::Instance().FindActive(path) != nullptr; }
+
+bool PressOn(Driver& driver) {
+  for (const std::string_view path : kButtons) {
+    if (std::ranges::any_of(FindAllActive(path), [&](Node* button) { return driver.TryTap(*button); })) return true;
+  }
+  if (std::ranges::none_of(kClosedByTouch, IsShowing)) return false;
+  driver.Click(kIdleSpot);
+  return true;
+}
+
+bool IsWinDialogOpen(int level) {
+  const TileItemManager* board = TileItemManager::Existing();
+  return board && board->IsMapLevel() && board->LevelId() == level && IsShowing("DialogNewGameWin");
+}
+
+/// 0 until the start-up has loaded the player.
+int CurrentLevel() {
+  const UserCacheMgr* player = UserCacheMgr::Existing();
+  return player && player->Record().has_level_cache() ? player->GetCurrentLevel() : 0;
+}
+
+std::string WhatIsInTheWay() {
+  const Node* top = TopmostAt(kDesignSize / 2.0f);
+  return top ? top->Path() : "nothing that takes a tap";
+}
+
+void Play(Driver& driver, int level) {
+  BoardPlayer player(driver);
+  const auto playsOn = [&] {
+    if (IsWinDialogOpen(level)) return true;
+    if (!PressOn(driver)) return player.TapNext();
+    (void)driver.StepUntil([&] { return IsWinDialogOpen(level); }, kPauseAfterButton);
+    return true;
+  };
+
+  int reached = CurrentLevel();
+  double reachedAt = Time::Now(TimeMode::Real);
+  while (!IsWinDialogOpen(level)) {
+    if (!driver.StepUntil(playsOn, Driver::kAwaitSeconds)) {
+      throw DriverFailure(fmt::format("no way on at level {}; on top is {}", reached, WhatIsInTheWay()));
+    }
+    if (CurrentLevel() != reached) {
+      reached = CurrentLevel();
+      reachedAt = Time::Now(TimeMode::Real);
+    }
+    if (Time::Now(TimeMode::Real) - reachedAt > kSecondsForALevel) {
+      throw DriverFailure(fmt::format("level {} does not get won; on top is {}", reached, WhatIsInTheWay()));
+    }
+    if (const TileItemManager* board = CurrentBoard(); board && board->IsMapLevel() && board->LevelId() > level) {
+      throw DriverFailure(fmt::format("the game is at level {} already", board->LevelId()));
+    }
+  }
+}
+
+}  // namespace
+
+void AddPlayCommand(Commands& commands, Driver& driver) {
+  commands.Add("play LEVEL", [&](const Arguments& arguments) { Play(driver, arguments.Integer(0)); });
+}
+
+}  // namespace tests
