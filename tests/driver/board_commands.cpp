@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/driver/board_player.h"
+#include "tests/driver/brain_solver.h"
 #include "tests/driver/commands.h"
 
 namespace tests {
@@ -23,6 +24,12 @@ nlohmann::ordered_json Describe(const TileItemManager& board) {
           {"bar", FacesOf(board.ValidBarTiles())}};
 }
 
+void Solve(Driver& driver) {
+  // Without either, solving the level fails with the reason.
+  (void)driver.StepUntil([] { return CurrentBoard() || IsBrainBoard(); }, Driver::kAwaitSeconds);
+  IsBrainBoard() ? SolveBrainBoard(driver) : SolveBoard(driver);
+}
+
 void ExpectBar(Driver& driver, int count) {
   const Ref<TileItemManager> board = AwaitBoard(driver);
   if (!driver.StepUntil([&] { return std::ssize(board->selectedTile) == count; }, Driver::kPatienceSeconds)) {
@@ -34,7 +41,7 @@ void ExpectBar(Driver& driver, int count) {
 
 void AddBoardCommands(Commands& commands, Driver& driver) {
   commands.Add("board", [&](const Arguments&) { Driver::Answer(Describe(AwaitBoard(driver)).dump()); });
-  commands.Add("solve", [&](const Arguments&) { SolveBoard(driver); });
+  commands.Add("solve", [&](const Arguments&) { Solve(driver); });
   commands.Add("fill-bar COUNT", [&](const Arguments& arguments) { FillBar(driver, arguments.Integer(0)); });
   commands.Add("expect-bar COUNT", [&](const Arguments& arguments) { ExpectBar(driver, arguments.Integer(0)); });
 }

@@ -19,6 +19,7 @@
 #include "game/dialogs/common/dialog_give_user_rewards.h"
 #include "game/dialogs/store/dialog_promoted_remove_ad.h"
 #include "platform/clock.h"
+#include "game/lobby/activities/dialog_save_fish_week_activity.h"
 
 namespace ZtGame {
 namespace {
@@ -69,7 +70,7 @@ Task<EnumQueueTaskActionResult> CheckSaveFishToPopTask::DoAction(Lifetime /*canc
   if (!PopupMgr::Existing()) co_return Interupted;
   CountPop(EnumDialogName::SaveFish);
   LogEventHelper::LogEvent("dailytask_aut_open");
-  // PENDING(DialogSaveFishWeekActivity): WaitOpen it with ActivityDataManager::Instance().GetSaveFishActivityUIData()
+  co_await PopupMgr::Instance().WaitOpen<DialogSaveFishWeekActivity>(ActivityDataManager::Instance().GetSaveFishActivityUIData());
   co_return Continue;
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ZtGame {
+
+void RegisterSaveFishWeekScreens();
+
+}  // namespace ZtGame
