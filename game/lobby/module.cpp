@@ -2,9 +2,9 @@
 
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_screens.h"
-#include "game/lobby/home/module.h"
 #include "game/lobby/activities/save_fish_week_screens.h"
 #include "game/lobby/brain/module.h"
+#include "game/lobby/home/module.h"
 
 namespace ZtGame {
 

@@ -18,8 +18,8 @@
 #include "game/dialogs/animation/animation_mobo_manager.h"
 #include "game/dialogs/common/dialog_give_user_rewards.h"
 #include "game/dialogs/store/dialog_promoted_remove_ad.h"
-#include "platform/clock.h"
 #include "game/lobby/activities/dialog_save_fish_week_activity.h"
+#include "platform/clock.h"
 
 namespace ZtGame {
 namespace {
@@ -70,7 +70,8 @@ Task<EnumQueueTaskActionResult> CheckSaveFishToPopTask::DoAction(Lifetime /*canc
   if (!PopupMgr::Existing()) co_return Interupted;
   CountPop(EnumDialogName::SaveFish);
   LogEventHelper::LogEvent("dailytask_aut_open");
-  co_await PopupMgr::Instance().WaitOpen<DialogSaveFishWeekActivity>(ActivityDataManager::Instance().GetSaveFishActivityUIData());
+  co_await PopupMgr::Instance().WaitOpen<DialogSaveFishWeekActivity>(
+      ActivityDataManager::Instance().GetSaveFishActivityUIData());
   co_return Continue;
 }
 

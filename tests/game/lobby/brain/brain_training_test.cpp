@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/data/config/table_rows.h"
 #include "game/data/goods/user_asset_mgr.h"
@@ -7,7 +8,6 @@
 #include "game/data/map/game_map_data_manager.h"
 #include "game/lobby/brain/boosts_brain_window.h"
 #include "game/lobby/brain/brain_reward_draw.h"
-#include "engine/ui/button.h"
 #include "platform/device.h"
 #include "tests/support/game_fixture.h"
 

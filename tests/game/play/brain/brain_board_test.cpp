@@ -42,7 +42,8 @@ TEST(BrainBoard, SharesTheTriplesOutAmongTheKinds) {
     int tiles;
     int kinds;
     std::vector<int> triples;
-  } cases[] = {{12, 4, {1, 1, 1, 1}}, {21, 3, {3, 2, 2}}, {21, 0, {3, 2, 2}}, {6, 5, {1, 1}}, {27, 40, std::vector(9, 1)}};
+  } cases[] = {
+      {12, 4, {1, 1, 1, 1}}, {21, 3, {3, 2, 2}}, {21, 0, {3, 2, 2}}, {6, 5, {1, 1}}, {27, 40, std::vector(9, 1)}};
   for (const auto& [tiles, kinds, triples] : cases) {
     const BrainBoard board = Deal(tiles, kinds);
     for (int kind = 0; kind < std::ssize(triples); ++kind) {
