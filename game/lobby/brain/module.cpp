@@ -14,24 +14,33 @@
 namespace ZtGame {
 namespace {
 
-std::span<const BrainGameLevelConfig> Levels() { return TableRows<BrainGameLevelConfig>("map_gamelevel_brain"); }
+// The first at or after the level of the setting "dev.level", or else the last.
+int ChosenLevel() {
+  int chosen = 0;
+  for (const BrainGameLevelConfig& row : TableRows<BrainGameLevelConfig>("map_gamelevel_brain")) {
+    chosen = row.LevelId;
+    if (chosen >= DevProgress::RequestedLevel()) break;
+  }
+  return chosen;
+}
 
-BoostsBrainWindow& Window() { return World::Instance().Scene().At<BoostsBrainWindow>("BoostsBrainWindow"); }
-
-void Enter(const BrainGameLevelConfig& level, EnumPlayingStatus status) {
-  DevProgress::SkipToLevel(level.LevelId + 1);
-  UserCacheMgr::Instance().SetBrainTrainLevelStatus(level.LevelId, status);
+void Enter(int level, EnumPlayingStatus status) {
+  DevProgress::SkipToLevel(level + 1);
+  UserCacheMgr::Instance().SetBrainTrainLevelStatus(level, status);
   ToGameSceneData data;
-  data.SetLevelId(std::to_string(level.LevelId));
+  data.SetLevelId(std::to_string(level));
   data.GameFeature = EnumGameFeature::BrainTrain;
   SceneDataTunnel::Instance().PushData(std::move(data));
 }
 
-void EnterFirst() { Enter(Levels().front(), PLAYING_STARTED); }
-
-void AddScreen(std::string name, Action prepare, Action open = {}) {
-  DevScreens::Instance().Add({std::move(name), EnumSceneName::BrainGameScene, std::move(prepare), std::move(open)});
+void AddScreen(std::string name, EnumPlayingStatus status, Action open = {}) {
+  DevScreens::Instance().Add({.Name = std::move(name),
+                              .Scene = EnumSceneName::BrainGameScene,
+                              .Prepare = [status] { Enter(ChosenLevel(), status); },
+                              .Open = std::move(open)});
 }
+
+BoostsBrainWindow& Window() { return World::Instance().Scene().At<BoostsBrainWindow>("BoostsBrainWindow"); }
 
 }  // namespace
 
@@ -40,11 +49,10 @@ void RegisterBrainModule() {
   ComponentRegistry::Instance().Add<BrainTileItem>();
   ComponentRegistry::Instance().Add<AnimationOverShowProps>();
 
-  AddScreen("brain", EnterFirst);
-  AddScreen("brain-hardest", [] { Enter(Levels().back(), PLAYING_STARTED); });
-  AddScreen("brain-fail", EnterFirst, [] { Window().GameFail(); });
-  AddScreen("brain-reward", EnterFirst, [] { Window().GamePass(); });
-  AddScreen("brain-win", [] { Enter(Levels().front(), PLAYING_REWARDED); }, [] { Window().GamePass(); });
+  AddScreen("brain", PLAYING_STARTED);
+  AddScreen("brain-fail", PLAYING_STARTED, [] { Window().GameFail(); });
+  AddScreen("brain-reward", PLAYING_STARTED, [] { Window().GamePass(); });
+  AddScreen("brain-win", PLAYING_REWARDED, [] { Window().GamePass(); });
 }
 
 }  // namespace ZtGame
