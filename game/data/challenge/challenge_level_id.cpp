@@ -1,5 +1,7 @@
 #include "game/data/challenge/challenge_level_id.h"
 
+#include <fmt/format.h>
+
 #include "framework/util/string_extention.h"
 #include "game/prelude.h"
 
@@ -14,5 +16,9 @@ std::optional<ChallengeLevelId> SplitLevelIdToThemeImageFragmentId(std::string_v
   if (!theme || !image || !fragment) return std::nullopt;
   return ChallengeLevelId{*theme, *image, *fragment};
 }
+
+std::string ToText(const ChallengeLevelId& id) { return fmt::format("{}_{}_{}", id.themeId, id.imgId, id.fragId); }
+
+std::string ChallengePictureName(int themeId, int imgId) { return fmt::format("Week_{:02}{:02}", themeId, imgId); }
 
 }  // namespace ZtGame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ZtGame {
@@ -16,5 +17,9 @@ struct ChallengeLevelId {
 
 // None unless the text starts with three numbers joined by underscores.
 std::optional<ChallengeLevelId> SplitLevelIdToThemeImageFragmentId(std::string_view levelId);
+std::string ToText(const ChallengeLevelId& id);
+
+// The sprite of a theme's picture, such as "Week_0302".
+std::string ChallengePictureName(int themeId, int imgId);
 
 }  // namespace ZtGame

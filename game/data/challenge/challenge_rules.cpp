@@ -172,8 +172,8 @@ std::optional<ChallengePromotion> PromotionOf(const PChallengeTheme& theme, Leve
     const int done = FinishedCount(theme, image.ImageId);
     if (image.ImageId > kPromotedImages || done >= std::ssize(image.FragmentItemDatas)) continue;
     return ChallengePromotion{.ThemeId = image.ThemeId,
-                              .LevelId = fmt::format("{}_{}_{}", image.ThemeId, image.ImageId, done + 1),
-                              .SpecialElement = fmt::format("Week_{:02}{:02}", image.ThemeId, image.ImageId)};
+                              .LevelId = ToText({image.ThemeId, image.ImageId, done + 1}),
+                              .SpecialElement = ChallengePictureName(image.ThemeId, image.ImageId)};
   }
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "framework/ui/components/view_animations.h"
 #include "game/play/board/heap_move_effect.h"
 #include "game/play/board/tile_item_manager.h"
+#include "game/play/widgets/collect_reward_item.h"
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {
@@ -93,10 +94,9 @@ void GameEffectManager::PlayEightEffect(Node& parent, Vec2 point) {
 
 Node& GameEffectManager::GetMatchEffect(Node& parent) { return PlayTileEffectBase("MatchEffect", parent, 2, {13, 35}); }
 
-float GameEffectManager::PlayCollectReward([[maybe_unused]] const RewardItemCfg& reward, GameWindow& window) {
-  [[maybe_unused]] Node& icon = PlayTileEffectBase("CollectRewardItem", *window.object_CollectBox, 2);
-  // PENDING(CollectRewardItem::InitUI): return icon.GetOrAdd<CollectRewardItem>().InitUI(reward, window);
-  return 1;
+float GameEffectManager::PlayCollectReward(const RewardItemCfg& reward, GameWindow& window) {
+  Node& icon = PlayTileEffectBase("CollectRewardItem", *window.object_CollectBox, 2);
+  return icon.GetOrAdd<CollectRewardItem>().InitUI(reward, window);
 }
 
 void GameEffectManager::PlayHeapEffect(Node& parent, int face, Action callback) {

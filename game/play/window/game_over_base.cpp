@@ -8,6 +8,7 @@
 #include "game/dialogs/result/dialog_game_fail_again.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/special/handle_special_tile_manager.h"
+#include "game/dialogs/result/challenge/dialog_collect_reward_tip.h"
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {
@@ -73,7 +74,7 @@ void GameOverBase::InitCollectReward() {
   window.btn_collectTip->GetNode().SetActive(true);
   ClassExtension::SetAnchoredX(window.object_CollectReward, kCollectBarX);
   window.btn_collectTip->onClick.Connect(this, [] {
-    // PENDING(challenge: DialogCollectRewardTip): PopupMgr::Instance().Open<DialogCollectRewardTip>();
+    PopupMgr::Instance().Open<DialogCollectRewardTip>();
   });
 }
 

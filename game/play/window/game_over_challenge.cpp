@@ -9,6 +9,7 @@
 #include "game/online/ads/ad_business_data.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/play/board/tile_item_manager.h"
+#include "game/dialogs/result/challenge/dialog_challenge_game_win.h"
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {
@@ -49,15 +50,14 @@ Task<> GameOverChallenge::HandleGameWin() {
   const std::string levelId = tileManager->gameData->LevelId();
   std::vector<RewardItemCfg> rewards = ChallengeDataManager::Instance().EndChallenge(levelId, /*isSuccess=*/true);
   GameBuryingPointManager::Instance().MTGetGameItem(rewards, EnumEntryGetGameItem::Challenge);
-  // PENDING(challenge: DialogChallengeGameWin): co_await
-  // PopupMgr::Instance().WaitOpen<DialogChallengeGameWin>({.ImageName = the picture of levelId, "Week_0307"});
+  const ChallengeLevelId level = SplitLevelIdToThemeImageFragmentId(levelId).value();
+  co_await PopupMgr::Instance().WaitOpen<DialogChallengeGameWin>({ChallengePictureName(level.themeId, level.imgId)});
   PopupMgr::Instance().CleanPopUps();
 
   ToChallengeLobbySceneData lobby;
   lobby.SetLevelId(levelId);
   lobby.SuccessData = {.LevelRewards = std::move(rewards), .CollectionData = {{Const::LEVEL_FAKE_CHEST, 1}}};
   GoToScene::ToChallengeLobbyScene(std::move(lobby));
-  co_return;
 }
 
 }  // namespace ZtGame
