@@ -4,11 +4,13 @@
 #include "game/app/dev_screens.h"
 #include "game/lobby/activities/save_fish_week_screens.h"
 #include "game/lobby/brain/module.h"
+#include "game/lobby/challenge/module.h"
 #include "game/lobby/home/module.h"
 
 namespace ZtGame {
 
 void RegisterLobbyModule() {
+  RegisterChallenge();
   RegisterHome();
   RegisterBrainModule();
   RegisterSaveFishWeekScreens();

@@ -177,9 +177,10 @@ void ChallengeUIView::OfferFragment(const UIFragmentItemData& fragment) {
   _selectFragmentStatus = fragment.FragmentStatus;
   StartChallengeBtn->GetNode().SetActive(true);
   StartChallengeBtn->onClick.Connect(this, &ChallengeUIView::OnStartPlayChallenge);
-  const std::string label = _selectFragmentStatus == EnumFragmentStatus::WaitTimeToPlay
-                                ? Localize("play_in_time", {WaitText(fragment.EndDateTimeToFreePlay)})
-                                : Localize(_selectFragmentStatus == EnumFragmentStatus::AdToPlay ? "early_access" : "play");
+  const std::string label =
+      _selectFragmentStatus == EnumFragmentStatus::WaitTimeToPlay
+          ? Localize("play_in_time", {WaitText(fragment.EndDateTimeToFreePlay)})
+          : Localize(_selectFragmentStatus == EnumFragmentStatus::AdToPlay ? "early_access" : "play");
   DressPlayButton(label, _selectFragmentStatus);
 }
 

@@ -12,7 +12,6 @@
 #include "game/data/ids/goods_ids.h"
 #include "game/dialogs/result/challenge/challenge_entry.h"
 #include "game/dialogs/result/challenge/dialog_challenge_game_fail.h"
-#include "game/dialogs/result/challenge/dialog_collect_reward.h"
 #include "game/dialogs/result/challenge/dialog_collect_reward_tip.h"
 #include "game/lobby/challenge/challenge_cells.h"
 #include "game/lobby/challenge/challenge_dot_scroller.h"
@@ -92,11 +91,6 @@ void ShowDotRow() {
   RepeatedCall(row, 0.6f, [&row, next = 0]() mutable { row.SetCurrentDot(next++ % kDots); });
 }
 
-void OpenCollectReward() {
-  PopupMgr::Instance().Open<DialogCollectReward>(
-      {.rewardList = {{GoodsIDs::CoinId, 10}, {GoodsIDs::GourGlassId, 1}, {GoodsIDs::LightId, 2}}});
-}
-
 }  // namespace
 
 void RegisterChallenge() {
@@ -115,7 +109,6 @@ void RegisterChallenge() {
   AddLevelScreen("challenge-fail", OpenDialog<DialogChallengeGameFail>);
   AddLevelScreen("challenge-fail-again", OpenDialog<DialogChallengeGameFailAgain>);
   AddLevelScreen("gold-tip", OpenDialog<DialogCollectRewardTip>);
-  AddLevelScreen("gold-reward", OpenCollectReward);
 }
 
 }  // namespace ZtGame

@@ -9,6 +9,7 @@
 #include "game/data/map/feature_data_manager.h"
 #include "game/data/user/pop_ui_recommend_manager.h"
 #include "game/dialogs/common/dlg_rate_us_warning.h"
+#include "game/dialogs/result/challenge/dialog_promot_to_play_challenge.h"
 
 namespace ZtGame {
 
@@ -35,9 +36,9 @@ Task<EnumQueueTaskActionResult> CheckChallengeToPopTask::DoAction(Lifetime /*can
   if (!PopupMgr::Existing()) co_return Interupted;
   ChallengeDataManager::Instance().SetSeenPromotedThemeId(promotedId_);
   PopUIRecommendManager::Instance().IncreasePop(EnumName(EnumDialogName::Challenge));
-  // PENDING(DialogPromotToPlayChallenge): WaitOpen it with {lastTime_, promotedSpecialElement_, promotedLevelId_}; no
-  // result or CloseReason 2 gives Interupted
-  co_return Continue;
+  const auto result = co_await PopupMgr::Instance().WaitOpen<DialogPromotToPlayChallenge>(
+      {.EndDate = lastTime_, .PromotedSpecialElement = promotedSpecialElement_, .LevelId = promotedLevelId_});
+  co_return !result || result->CloseReason == PromotToPlayChallengeResult::kEnteredChallenge ? Interupted : Continue;
 }
 
 bool RateAppPopTask::CanDoTask() {

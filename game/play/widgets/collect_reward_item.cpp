@@ -32,7 +32,9 @@ Tween Fly(Node& node, Space space, Vec2 to, float seconds) {
   return TweenPath(node, space, {swing, to}, seconds, PathShape::Straight);
 }
 
-Node* PropButton(const GameWindow& window, int goodsId) { return window.tra_PropContent->Find(std::to_string(goodsId)); }
+Node* PropButton(const GameWindow& window, int goodsId) {
+  return window.tra_PropContent->Find(std::to_string(goodsId));
+}
 
 }  // namespace
 

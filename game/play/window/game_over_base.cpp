@@ -4,11 +4,11 @@
 #include "framework/ui/class_extension.h"
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/data/zt_event_type.h"
+#include "game/dialogs/result/challenge/dialog_collect_reward_tip.h"
 #include "game/dialogs/result/dialog_game_fail.h"
 #include "game/dialogs/result/dialog_game_fail_again.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/special/handle_special_tile_manager.h"
-#include "game/dialogs/result/challenge/dialog_collect_reward_tip.h"
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {
@@ -73,9 +73,7 @@ void GameOverBase::InitCollectReward() {
   special.UpdateCollectProgress();
   window.btn_collectTip->GetNode().SetActive(true);
   ClassExtension::SetAnchoredX(window.object_CollectReward, kCollectBarX);
-  window.btn_collectTip->onClick.Connect(this, [] {
-    PopupMgr::Instance().Open<DialogCollectRewardTip>();
-  });
+  window.btn_collectTip->onClick.Connect(this, [] { PopupMgr::Instance().Open<DialogCollectRewardTip>(); });
 }
 
 }  // namespace ZtGame

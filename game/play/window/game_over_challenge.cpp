@@ -6,10 +6,10 @@
 #include "game/data/challenge/challenge_data_manager.h"
 #include "game/data/challenge/challenge_level_id.h"
 #include "game/data/ids/const.h"
+#include "game/dialogs/result/challenge/dialog_challenge_game_win.h"
 #include "game/online/ads/ad_business_data.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/play/board/tile_item_manager.h"
-#include "game/dialogs/result/challenge/dialog_challenge_game_win.h"
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {

@@ -7,7 +7,8 @@
 
 namespace ZtGame {
 
-// The level scene's record for a challenge level, in front of the player's current chapter. Throws for an unknown level.
+// The level scene's record for a challenge level, in front of the player's current chapter. Throws for an unknown
+// level.
 ToChallengeGameSceneData ChallengeSceneData(const std::string& levelId);
 
 // Counts and reports a start of the level, and changes to the level scene.
