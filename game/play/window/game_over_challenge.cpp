@@ -10,14 +10,14 @@
 #include "game/online/ads/ad_business_data.h"
 #include "game/online/telemetry/game_burying_point_manager.h"
 #include "game/play/board/tile_item_manager.h"
+#include "game/play/features/fish/save_fish_features.h"
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {
 
 GameOverChallenge::GameOverChallenge(GameWindow& window, TileItemManager& tileItemManager)
     : GameOverBase(window, tileItemManager) {
-  // PENDING(fish: SaveFishFeature): when gameData->GameFeature is SaveFish,
-  // AddFeature(std::make_unique<SaveFishFeature>())
+  if (auto fish = MakeSaveFishFeature(*tileManager->gameData)) AddFeature(std::move(fish));
 }
 
 void GameOverChallenge::InitPage() {

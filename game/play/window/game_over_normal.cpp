@@ -13,6 +13,7 @@
 #include "game/data/transform_asset_manager.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "game/dialogs/animation/animation_mobo_manager.h"
+#include "game/dialogs/result/dialog_game_save_fish_win.h"
 #include "game/dialogs/result/dialog_new_game_win.h"
 #include "game/dialogs/result/double_star.h"
 #include "game/levelgen/game_battle_persistent_data_helper.h"
@@ -21,6 +22,7 @@
 #include "game/online/telemetry/user_behavior_mgr.h"
 #include "game/online/telemetry/user_game_info_mgr.h"
 #include "game/play/board/tile_item_manager.h"
+#include "game/play/features/fish/save_fish_features.h"
 #include "game/play/hints/handle_tile_tip_manager.h"
 #include "game/play/window/game_quit_do_something.h"
 #include "game/play/window/game_window.h"
@@ -42,7 +44,7 @@ const GameCommonConfig& Tuning() { return GameCommonConfigMgr::Instance().GameCo
 
 GameOverNormal::GameOverNormal(GameWindow& window, TileItemManager& tileItemManager)
     : GameOverBase(window, tileItemManager) {
-  // PENDING(fish: features): when gameData->GameFeature is SaveFish, AddFeature(the one for Row()'s SaveMode)
+  if (auto fish = MakeSaveFishFeature(*tileManager->gameData)) AddFeature(std::move(fish));
 }
 
 const MapGameLevelConfig* GameOverNormal::Row() const {
@@ -185,15 +187,13 @@ Task<> GameOverNormal::HandleGameWin() {
         return self ? self->GoToLobby(rewards) : Task<>();
       };
     } else if (level >= Tuning().SaveFishWinUnlockLevel) {
-      // PENDING(fish: DialogGameSaveFishWin): co_await
-      // PopupMgr::Instance().WaitOpen<DialogGameSaveFishWin>({.rewardList = Row()->Rewards});
+      co_await PopupMgr::Instance().WaitOpen<DialogGameSaveFishWin>({.rewardList = Row()->Rewards});
     }
   }
   gameWindow->object_PetRoot->SetActive(false);
   gameWindow->tra_PropContent->SetActive(false);
   gameWindow->textpro_SteakText->GetNode().SetActive(false);
   PopupMgr::Instance().Open<DialogNewGameWin>(std::move(data));
-  co_return;
 }
 
 Task<> GameOverNormal::GoToLobby(std::vector<RewardItemCfg> rewards) {
