@@ -166,10 +166,11 @@ void DialogGameSaveFishWin::DealCards(const std::vector<Vec2>& path) {
     const Vec2 place = node.WorldPosition();
     node.SetWorldPosition(path[0]);
     delay += kCardInterval;
-    deal = Sequence(node)
-               .AppendInterval(delay)
-               .Append(TweenPath(node, Space::World, {path[1], path[2], place}, kCardFlightSeconds).SetEase(Ease::Linear))
-               .Append(TweenShake(node, kCardShake, kCardShakeSeconds));
+    deal =
+        Sequence(node)
+            .AppendInterval(delay)
+            .Append(TweenPath(node, Space::World, {path[1], path[2], place}, kCardFlightSeconds).SetEase(Ease::Linear))
+            .Append(TweenShake(node, kCardShake, kCardShakeSeconds));
   }
   deal.OnComplete([this] { OnCardsDealt(); });
 }

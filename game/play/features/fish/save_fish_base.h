@@ -14,7 +14,6 @@
 
 namespace ZtGame {
 
-
 class TileItemHandle;
 
 // The rules that all save-the-fish levels share. Three items lie buried in the board and a countdown runs from the

@@ -58,7 +58,8 @@ class SaveFishFeature : public SaveFishBase {
 class SaveFishWaterFeature : public SaveFishBase {
  public:
   explicit SaveFishWaterFeature(const SaveFishKeyConfig& row)
-      : SaveFishBase(row, {.scene = "SaveFishWaterPool", .item = "tileItemsavewaterfish", .icon = "SpecialLevel_WaterBarrel"}) {}
+      : SaveFishBase(
+            row, {.scene = "SaveFishWaterPool", .item = "tileItemsavewaterfish", .icon = "SpecialLevel_WaterBarrel"}) {}
 
  private:
   FishScene& CreateFishNode(Node& root) override { return root.GetOrAdd<SaveFishWaterNode>(); }
@@ -73,7 +74,8 @@ class SaveFishWaterFeature : public SaveFishBase {
 class SaveFishMagicBottleFeature : public SaveFishBase {
  public:
   explicit SaveFishMagicBottleFeature(const SaveFishKeyConfig& row)
-      : SaveFishBase(row, {.scene = "SaveBigFishRoot", .item = "tileItemsavemagicbottlefish", .icon = "SpecialLevel_Bottle"}) {}
+      : SaveFishBase(
+            row, {.scene = "SaveBigFishRoot", .item = "tileItemsavemagicbottlefish", .icon = "SpecialLevel_Bottle"}) {}
 
   // The listener ends with the feature, however the level is left.
   void AwakeInit() override {

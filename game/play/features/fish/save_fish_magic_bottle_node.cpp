@@ -125,7 +125,8 @@ void SaveFishMagicBottleNode::UpdateBloodAni(Fighter& fighter, int strength) {
   for (const Fighter* each : {&small_, &big_}) each->label->GetNode().SetScale(1);
   Node& label = fighter.label->GetNode();
   const Sequence pulse(label);
-  for (const float scale : {1.2f, 0.9f, 1.0f}) pulse.Append(TweenScale(label, scale, kPulseSeconds).SetEase(Ease::Linear));
+  for (const float scale : {1.2f, 0.9f, 1.0f})
+    pulse.Append(TweenScale(label, scale, kPulseSeconds).SetEase(Ease::Linear));
   textSequence = pulse;
   bloodTween.Kill();
   bloodTween = TweenCount(this, fighter.shown, strength, kCountSeconds, [&fighter](int now) { fighter.Show(now); });

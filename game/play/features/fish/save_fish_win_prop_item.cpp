@@ -80,7 +80,8 @@ void SaveFishWinPropItem::FlyToButton() {
       .OnComplete([this, target] {
         GetNode().SetActive(false);
         GameAudioManager::Instance().PlaySound(GameSoundsLibSounds::collect_booster);
-        GameEffectManager::Instance().PlayTileMagent(target ? *target : TileItemManager::Instance().SlotAnchor(kEighthSlot));
+        GameEffectManager::Instance().PlayTileMagent(target ? *target
+                                                            : TileItemManager::Instance().SlotAnchor(kEighthSlot));
       });
 }
 
