@@ -182,4 +182,9 @@ void DialogNewGameWin::Describe(Fields& fields) {
   fields.Method("OnNextClick", this, &DialogNewGameWin::OnNextClick);
 }
 
+void GotStarAnimationOnGameWinDialog::OnFirstFrame() {
+  textNo = GetNode().At("StarProgress/RewardRoot/textNo");
+  starProgress = GetNode().At("StarProgress/RewardRoot/starProgress");
+}
+
 }  // namespace ZtGame

@@ -15,6 +15,8 @@ struct DialogNewGameWinData {
   bool isReward = false;
   // That show; the dialog starts it once the stars have played. It may be empty.
   std::function<Task<>()> afterFunction;
+  // The dialog does not rely on it, but asks the map what comes next.
+  bool IsNextBrainTrain = false;
 };
 
 // The win of a map level: its stars, the way to the next level and the way back to the map.
@@ -47,6 +49,16 @@ class DialogNewGameWin final : public Popup4Base {
   Ref<Node> dialogTrans;
   Ref<Node> buttonsTransform;
   Ref<Node> tra_lockClick;
+};
+
+// Holds the label and the fill of the win dialog's star bar.
+class GotStarAnimationOnGameWinDialog final : public Component {
+ public:
+  Ref<Node> textNo;
+  Ref<Node> starProgress;
+
+ private:
+  void OnFirstFrame() override;
 };
 
 }  // namespace ZtGame

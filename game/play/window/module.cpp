@@ -10,6 +10,7 @@
 #include "game/data/user/user_cache_mgr.h"
 #include "game/dialogs/common/setting_dialog.h"
 #include "game/dialogs/result/dialog_game_revive.h"
+#include "game/dialogs/result/dialog_new_game_win.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/guides/dialog_brain_test_guide.h"
 #include "game/play/guides/game_guide_manager.h"
@@ -100,7 +101,7 @@ void AddGuideScreens() {
 }  // namespace
 
 void RegisterLevelWindow() {
-  ComponentRegistry::Instance().Add<GameScene, GameSuccessEffect, SetReviveTile>();
+  ComponentRegistry::Instance().Add<GameScene, GameSuccessEffect, GotStarAnimationOnGameWinDialog, SetReviveTile>();
   DevScreens::Instance().Add("settings", [] { PopupMgr::Instance().Open<SettingDialog>(); });
   AddResultScreens();
   AddGuideScreens();
