@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "tests/driver/board_player.h"
+#include "tests/driver/brain_solver.h"
 #include "tests/driver/commands.h"
 #include "tests/driver/targets.h"
 
@@ -19,6 +20,13 @@ constexpr std::string_view kButtons[] = {
     "DialogGameRevive/Dialog/content/btnScreen",
     "DialogGameFail/Canvas/Dialog/RightButton",
     "DialogGameFailAgain/Canvas/Dialog/RightButton",
+    "DialogBrainTestGuide/Canvas/Dialog/SingleButton",
+    "DialogBrainTrainWinToGetReward/Content/BtnPar/GiveupTip",
+    "DialogBrainTrainWinToGetReward/Content/RewardProp001",
+    "DialogBrainTrainGameWin/Canvas/Dialog/ButtonRoot/NextButton",
+    "DialogBrainTrainGameWin/Canvas/Dialog/ButtonRoot/NextButtonHard",
+    "DialogBrainTrainGameFail/Canvas/Dialog/RightButton",
+    "Buttons/brainModeButton",
     "Buttons/NextButton",
     "Buttons/NextButtonSmall",
     "Buttons/DoubleNode/DoubleLevel",
@@ -71,6 +79,7 @@ void Play(Driver& driver, int level) {
   BoardPlayer player(driver);
   const auto playsOn = [&] {
     if (IsWinDialogOpen(level)) return true;
+    if (IsBrainBoardRising()) SolveBrainBoard(driver);
     if (!PressOn(driver)) return player.TapNext();
     (void)driver.StepUntil([&] { return IsWinDialogOpen(level); }, kPauseAfterButton);
     return true;

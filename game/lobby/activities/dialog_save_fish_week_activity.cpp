@@ -100,7 +100,9 @@ Task<> DialogSaveFishWeekActivity::ShowRewards(int task) {
 void DialogSaveFishWeekActivity::OpenBigChest() {
   AnimationMoboManager& hub = AnimationMoboManager::Instance();
   Node& chest = Instantiate(kChestName, hub.Layer());
-  chest.SetWorldPosition(content_->At("WeekNode/chest").WorldPosition());
+  const Node& icon = content_->At("WeekNode/chest");
+  chest.SetWorldPosition(icon.WorldPosition());
+  chest.SetScale(icon.Size().x / chest.Size().x);
   TransformAssetManager::Instance().SetTransform(kChestName, chest);
   Close();
   hub.PlayRewardAnimationFromTreasureBox(shown_.WeekTasksRewards.back().second, kChestName).Forget();
