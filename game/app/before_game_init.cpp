@@ -40,6 +40,8 @@ constexpr std::pair<const char*, const char*> kDialogTemplates[] = {
     {"FacebookLoginFail", "DialogFacebookLoginFailed"},
     {"FacebookLoginSuccess", "DialogFacebookLoginSuccess"},
     {"DialogGiveUserRewards", "DialogGiveUserReward"},
+    {"DialogDialyBonusActivity", "DialogDialyBonusActivity"},
+    {"FlopActivityView", "FlopActivityView"},
     {"DialogStarBoxTip", "DialogStarBoxTip"},
     {"DialogCardCollection", "DialogCollection"},
     {"DialogCardCollectionTip", "DialogCollectionTip"},

@@ -2,6 +2,7 @@
 
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_screens.h"
+#include "game/lobby/activities/module.h"
 #include "game/lobby/activities/save_fish_week_screens.h"
 #include "game/lobby/brain/module.h"
 #include "game/lobby/challenge/module.h"
@@ -10,6 +11,7 @@
 namespace ZtGame {
 
 void RegisterLobbyModule() {
+  RegisterActivities();
   RegisterChallenge();
   RegisterHome();
   RegisterBrainModule();

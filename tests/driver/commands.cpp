@@ -66,6 +66,7 @@ Commands AllCommands(Driver& driver) {
   AddTimeCommands(commands, driver);
   AddInputCommands(commands, driver);
   AddInspectionCommands(commands, driver);
+  AddCardFlipCommand(commands, driver);
   AddMonkeyCommand(commands, driver);
   AddBoardCommands(commands, driver);
   AddPlayCommand(commands, driver);

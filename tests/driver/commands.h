@@ -50,6 +50,7 @@ class Commands {
 void AddTimeCommands(Commands& commands, Driver& driver);
 void AddInputCommands(Commands& commands, Driver& driver);
 void AddInspectionCommands(Commands& commands, Driver& driver);
+void AddCardFlipCommand(Commands& commands, Driver& driver);
 void AddMonkeyCommand(Commands& commands, Driver& driver);
 void AddBoardCommands(Commands& commands, Driver& driver);
 void AddPlayCommand(Commands& commands, Driver& driver);

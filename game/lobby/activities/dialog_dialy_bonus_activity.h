@@ -6,6 +6,8 @@
 
 namespace ZtGame {
 
+class DailyGiftRow;
+
 // The day's row of gifts, claimed one after the other: directly, or multiplied by an ad. It only shows and asks; the
 // activity data grants the gifts.
 class DialogDialyBonusActivity : public Popup3Base {
@@ -23,8 +25,10 @@ class DialogDialyBonusActivity : public Popup3Base {
   void TouchClaimWhenInCoolDown();
   void OnClaimRewardDirectly();
   void OnRewardAdCallBack();
+  bool BeginClaim();
   Task<> ShowClaim(std::vector<RewardItemCfg> rewards);
 
+  Ref<DailyGiftRow> row_;
   DailyBonusUIData bonus_;
   // The next gift at the last redraw, counted from 0.
   int currentGiftId_ = 0;

@@ -18,7 +18,9 @@
 #include "game/dialogs/animation/animation_mobo_manager.h"
 #include "game/dialogs/common/dialog_give_user_rewards.h"
 #include "game/dialogs/store/dialog_promoted_remove_ad.h"
+#include "game/lobby/activities/dialog_dialy_bonus_activity.h"
 #include "game/lobby/activities/dialog_save_fish_week_activity.h"
+#include "game/lobby/activities/flop_activity_view.h"
 #include "platform/clock.h"
 
 namespace ZtGame {
@@ -39,23 +41,22 @@ Task<EnumQueueTaskActionResult> CheckDiaryBonusToPopTask::DoAction(Lifetime /*ca
   if (!PopupMgr::Existing()) co_return Interupted;
   CountPop(EnumDialogName::DiaryBonus);
   LogEventHelper::LogEvent("gift_aut_open");
-  // PENDING(DialogDialyBonusActivity): co_await PopupMgr::Instance().WaitOpen<DialogDialyBonusActivity>();
+  co_await PopupMgr::Instance().WaitOpen<DialogDialyBonusActivity>();
   co_return Continue;
 }
 
 bool CheckFlopToPopTask::CanDoTask() {
   if (!FeatureDataManager::Instance().IsFeatureUnlock(EnumFeatureKey::ActivityFlop)) return false;
   const FanFanUIData flop = ActivityDataManager::Instance().GetFlopActivityUIData();
-  const auto isPlayed = [](EnumPlayingStatus status) { return status >= PLAYING_FINISHED; };
-  return std::ranges::count_if(flop.RewardStatus, isPlayed) < flop.HeartCount;
+  return TicketsPlayed(flop) < flop.HeartCount;
 }
 
 Task<EnumQueueTaskActionResult> CheckFlopToPopTask::DoAction(Lifetime /*cancellationToken*/) {
   CountPop(EnumDialogName::Flop);
   if (!PopupMgr::Existing()) co_return Interupted;
   LogEventHelper::LogEvent("flop_aut_open");
-  // PENDING(FlopActivityView): WaitOpen it without data; a result with ExitReason above 0 gives Interupted
-  co_return Continue;
+  const auto exit = co_await PopupMgr::Instance().WaitOpen<FlopActivityView>();
+  co_return exit && exit->ExitReason > 0 ? Interupted : Continue;
 }
 
 bool CheckSaveFishToPopTask::CanDoTask() {

@@ -38,6 +38,9 @@ enum class EnumEntryGameLevel {
 
 enum class EnumEntryChallengeGameLevel { None, FreeToPlay, AdToPlay, FailRetry, SettingRetry };
 
+// The activities as sources of a rewarded ad, numbered apart from the props.
+enum class ActivityIndex { HappyFanFan = 10000, StepReward };
+
 // Where props came from.
 enum class EnumEntryGetGameItem {
   ChestBox = 1,

@@ -1,0 +1,43 @@
+#include "game/lobby/activities/module.h"
+
+#include "engine/templates/component_registry.h"
+#include "framework/ui/dialogs/popup_mgr.h"
+#include "game/app/dev_progress.h"
+#include "game/app/dev_screens.h"
+#include "game/data/activities/activity_data_manager.h"
+#include "game/lobby/activities/dialog_dialy_bonus_activity.h"
+#include "game/lobby/activities/flop_activity_view.h"
+#include "game/lobby/activities/flop_game_node_view.h"
+
+namespace ZtGame {
+namespace {
+
+void Unlock(EnumActivityName activity) {
+  DevProgress::SkipToLevel(ActivityDataManager::FindActivityConfig(activity)->UnlockCondition);
+}
+
+// Wins of challenge levels earn the day's tickets without moving the player along the map.
+void EarnEveryTicket() {
+  constexpr int kChallengeLevel = -1;
+  Unlock(EnumActivityName::Fanfan);
+  const ActivityMainCfgItem& row = *ActivityDataManager::FindActivityConfig(EnumActivityName::Fanfan);
+  for (int win = 0; win < row.LevelStep * row.LimitedTimes; ++win) {
+    ActivityDataManager::Instance().OnGameWin(kChallengeLevel);
+  }
+}
+
+void OpenCardFlip() { PopupMgr::Instance().Open<FlopActivityView>(); }
+
+}  // namespace
+
+void RegisterActivities() {
+  ComponentRegistry::Instance().Add<FlopGameNodeView>();
+  DevScreens& screens = DevScreens::Instance();
+  screens.Add({.Name = "daily-bonus",
+               .Prepare = [] { Unlock(EnumActivityName::DailyBouns); },
+               .Open = [] { PopupMgr::Instance().Open<DialogDialyBonusActivity>(); }});
+  screens.Add({.Name = "card-flip", .Prepare = EarnEveryTicket, .Open = OpenCardFlip});
+  screens.Add("card-flip-no-tickets", OpenCardFlip);
+}
+
+}  // namespace ZtGame
