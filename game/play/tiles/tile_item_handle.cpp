@@ -126,6 +126,7 @@ void TileItemHandle::Discard() {
 
 void TileItemHandle::OnPress() {
   if (tileManager->bool_isGameOver || !TileIsCanClick(false)) return;
+  pressed_ = true;
   SetCanvasSortingOrder(true, kPressedOrder);
   KillTweens(tra_tileRoot);
   tweenerBig_ = TweenScale(tra_tileRoot, kPressedScale, 0.15f);
@@ -135,12 +136,12 @@ void TileItemHandle::OnPress() {
 
 // Whatever has become of the tile under the finger, it does not stay large.
 void TileItemHandle::OnRelease() {
-  if (IsInBar()) return;
+  if (!std::exchange(pressed_, false) || IsInBar()) return;
   RemoveCanvasComp();
   const auto shrink = [this] { TweenScale(tra_tileRoot, 1, 0.05f); };
   if (tweenerBig_.IsActive()) {
     tweenerBig_.OnComplete(shrink);
-  } else if (tra_tileRoot->Scale().x > 1) {
+  } else {
     shrink();
   }
 }

@@ -208,6 +208,7 @@ class TileItemHandle : public Component {
   bool bool_isPlayAni = false;
   // The move in the bar is a shift from slot to slot.
   bool bool_isSlot = false;
+  bool pressed_ = false;
   bool reserved_ = false;
   // The face that the tile shows; after a shuffle it lags behind `tileType`.
   int shownFace_ = 0;

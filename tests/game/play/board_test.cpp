@@ -1,0 +1,221 @@
+#include <climits>
+
+#include "game/play/props/prop_rules.h"
+#include "game/play/special/tile_item_handle_shell.h"
+#include "game/play/special/tile_item_handle_squid.h"
+#include "game/play/window/game_window.h"
+#include "tests/support/board_fixture.h"
+
+namespace ZtGame {
+namespace {
+
+using GoodsIDs::DiceId;
+using GoodsIDs::GourGlassId;
+using GoodsIDs::MagicWandId;
+
+constexpr int kPlainLevel = 10;
+constexpr int kFoamLevel = 12;
+constexpr int kSeaweedLevel = 69;
+constexpr int kShellLevel = 32;
+constexpr int kOctopusLevel = 82;
+constexpr int kSquidLevel = 87;
+
+class BoardPlay : public tests::BoardFixture {
+ protected:
+  static TileItemHandle& Tappable() { return *tests::TappableTiles(Board()).at(0); }
+
+  // Gives a free tile the face and taps it.
+  static TileItemHandle& TapFace(int face) {
+    TileItemHandle& tile = Tappable();
+    tile.SetFillType(face);
+    Tap(tile);
+    return tile;
+  }
+
+  static void TapFaces(std::initializer_list<int> faces) {
+    for (const int face : faces) TapFace(face);
+  }
+
+  static std::vector<int> Bar() { return FacesOf(Board().selectedTile); }
+
+  // Takes tiles off the board as if they had been cleared.
+  static void Remove(const TileList& tiles) {
+    for (TileItemHandle* tile : tiles) {
+      Board().OnclickRemove(*tile);
+      tile->TileOnClickBase();
+      tile->GetNode().SetActive(false);
+    }
+  }
+};
+
+TEST_F(BoardPlay, ACoveredTileIsDimmedAndRefusesTapsUntilItIsUncovered) {
+  StartLevel(kPlainLevel);
+  TileItemHandle& covered = *Board().CoveredTiles().back();
+  const Image& shade = covered.tra_tileRoot->At<Image>("shadow");
+  EXPECT_EQ(shade.Alpha(), 1);
+  for (const int above : covered.upTileList) Board().currentLevelTile[above]->GetNode().SetActive(false);
+  Tap(covered);
+  EXPECT_TRUE(Bar().empty());
+
+  Remove(Board().FreeTiles());
+  Settle();
+  EXPECT_EQ(shade.Alpha(), 0);
+  Tap(covered);
+  EXPECT_EQ(Bar(), std::vector{covered.tileType});
+}
+
+TEST_F(BoardPlay, TapsOnEveryFrameOverflowTheAnchorsAndStillClear) {
+  StartLevel(kPlainLevel);
+  TapFaces({1, 2, 1, 3, 1, 2, 2, 4, 3, 5});
+  EXPECT_EQ(Bar(), (std::vector{1, 1, 1, 2, 2, 2, 3, 3, 4, 5}));
+  Settle();
+  EXPECT_EQ(Bar(), (std::vector{3, 3, 4, 5}));
+  EXPECT_FALSE(Board().bool_isGameOver);
+}
+
+TEST_F(BoardPlay, TheSeventhTileLosesUnlessItMakesATriple) {
+  StartLevel(kPlainLevel);
+  TapFaces({1, 1, 2, 3, 4, 5, 1, 6, 7});
+  EXPECT_FALSE(Board().bool_isGameOver);
+  TapFaces({8, 9});
+  EXPECT_EQ(Board().SlotValidTileCount(), 7);
+  Settle();
+  EXPECT_EQ(Board().failedCount, 1);
+}
+
+TEST_F(BoardPlay, UndoTakesTheNewestTileBackAndCoversAgain) {
+  StartLevel(kPlainLevel);
+  const int held = Held(GourGlassId);
+  UseProp(GourGlassId);
+  EXPECT_EQ(Held(GourGlassId), held);
+
+  TapFaces({1, 2});
+  const std::vector<int> free = NumbersOf(Board().FreeTiles());
+  TapFace(1);
+  UseProp(GourGlassId);
+  EXPECT_EQ(Bar(), (std::vector{1, 2}));
+  EXPECT_EQ(NumbersOf(Board().FreeTiles()), free);
+  EXPECT_EQ(Held(GourGlassId), held - 1);
+}
+
+TEST_F(BoardPlay, TheWandFillsTheBarWithoutLosing) {
+  StartLevel(kPlainLevel);
+  const std::vector<int> faces = FacesHeld(FacesOf(Board().CoveredTiles()), 2, INT_MAX);
+  for (int i = 0; i < 6; ++i) TapFace(faces.at(i));
+  UseProp(MagicWandId);
+  EXPECT_EQ(Bar().size(), 5);
+  EXPECT_FALSE(Board().bool_isGameOver);
+}
+
+TEST_F(BoardPlay, TheDiceIsKeptWhenNothingIsCovered) {
+  StartLevel(kPlainLevel);
+  Remove(Board().CoveredTiles());
+  const int held = Held(DiceId);
+  UseProp(DiceId);
+  EXPECT_EQ(Held(DiceId), held);
+}
+
+TEST_F(BoardPlay, ThreeInOneOpensTheEighthSlotUntilATripleNeedsIt) {
+  StartLevel(kPlainLevel);
+  const Node& bar = *Board().gameWindow->tra_BottomPos;
+  const int plusOne = EnumTileType::ThreeInOne.Min;
+  TapFaces({1, 1, 2, 3, plusOne, plusOne, plusOne, 4, 5, 6});
+  Settle();
+  EXPECT_FALSE(Board().bool_isGameOver);
+  EXPECT_EQ(bar.Size().x, 696);
+  TapFace(1);
+  Settle();
+  EXPECT_EQ(Bar().size(), 5);
+  EXPECT_EQ(bar.Size().x, 609);
+  EXPECT_EQ(bar.AnchoredPosition().x, 0);
+}
+
+TEST_F(BoardPlay, FoamBurstsWhenItsTileComesFree) {
+  StartLevel(kFoamLevel);
+  TileItemHandle& tile = *Board().currentLevelTile[Board().deal.foam.at(0)];
+  ASSERT_TRUE(tile.FindOverlay<HandleTileFoam>());
+  while (!tile.IsLight()) Remove(Board().FreeTiles());
+  EXPECT_FALSE(tile.FindOverlay<HandleTileFoam>());
+  EXPECT_TRUE(Find("FoamBroken"));
+}
+
+TEST_F(BoardPlay, ClosedSeaweedRefusesATapAndOpensWithAnotherOrWhenNothingElseIsLeft) {
+  StartLevel(kSeaweedLevel);
+  TileItemHandle& tile = *Special().seaweedList.at(0);
+  while (!tile.IsLight()) Remove(Board().FreeTiles());
+  std::erase_if(Special().seaweedList, [](auto other) { return !other->GetNode().IsActiveSelf(); });
+  HandleTileSeaweed& seaweed = *tile.FindOverlay<HandleTileSeaweed>();
+  seaweed.InitRigState(false);
+  Tap(tile);
+  EXPECT_TRUE(Bar().empty());
+  Tap(Tappable());
+  EXPECT_TRUE(seaweed.IsCanClick());
+
+  seaweed.InitRigState(false);
+  Remove(TilesWhere(Board().levelRemianTile, [&](const auto& other) { return &other != &tile; }));
+  Step();
+  Tap(tile);
+  EXPECT_EQ(Bar().size(), 2);
+}
+
+TEST_F(BoardPlay, AShellLetsItsTilesOutOneAtATimeAndThenBreaks) {
+  StartLevel(kShellLevel);
+  TileItemHandleShell& shell = *Special().shellItemList.at(0);
+  Special().shellItemList = {shell};
+  TileItemHandle& other = *TilesWhere(Board().FreeTiles(), [&](auto& tile) { return !shell.Overlaps(tile); }).at(0);
+  Remove(TilesWhere(Board().levelRemianTile, [&](const auto& tile) { return &tile != &shell && &tile != &other; }));
+
+  for (int left = shell.ShellTileCount() - 1; left >= 0; --left) {
+    Tap(Tappable());
+    Settle();
+    EXPECT_EQ(shell.ShellTileCount(), left);
+    EXPECT_EQ(Tappable().relativePos, shell.relativePos - LayoutPoint(0, kTileSpan));
+    EXPECT_EQ(Board().levelRemianTile.size(), left > 0 ? 2 : 1);
+  }
+}
+
+TEST_F(BoardPlay, TheWandTakesFromShellsButIsKeptWhenOnlyShellsAreLeft) {
+  StartLevel(kShellLevel);
+  TileItemHandle& last = Tappable();
+  Remove(TilesWhere(Board().levelRemianTile, [&](const auto& tile) { return tile.IsMatchable() && &tile != &last; }));
+  std::ranges::fill(Special().shellTypeList, last.tileType);
+  const size_t hidden = Special().shellTypeList.size();
+  UseProp(MagicWandId);
+  EXPECT_FALSE(last.GetNode().IsActiveSelf());
+  EXPECT_LE(Special().shellTypeList.size(), hidden - 2);
+
+  Remove(TilesWhere(Board().levelRemianTile, &TileItemHandle::IsMatchable));
+  ASSERT_FALSE(Board().levelRemianTile.empty());
+  const int held = Held(MagicWandId);
+  UseProp(MagicWandId);
+  EXPECT_EQ(Held(MagicWandId), held);
+}
+
+TEST_F(BoardPlay, OctopusTilesTradeTheirFacesAfterATap) {
+  StartLevel(kOctopusLevel);
+  const TileList octopuses =
+      TilesWhere(Board().CoveredTiles(), [](const auto& tile) { return EnumTileType::Octopus.IsIn(tile.tileType); });
+  const std::vector<int> before = FacesOf(octopuses);
+  Tap(Tappable());
+  EXPECT_NE(FacesOf(octopuses), before);
+}
+
+TEST_F(BoardPlay, ASquidGuardsItsTileJumpsAfterATapAndLeavesWhenTilesRunShort) {
+  StartLevel(kSquidLevel);
+  const Ref<TileItemHandleSquid> squid = Special().squidItemList.at(0);
+  TileItemHandle& seat = *Board().currentLevelTile[squid->downTileNumber];
+  Tap(seat);
+  EXPECT_TRUE(Bar().empty());
+  Tap(Tappable());
+  Settle();
+  const TileItemHandle& next = *Board().currentLevelTile[squid->downTileNumber];
+  EXPECT_NE(&next, &seat);
+  EXPECT_EQ(squid->GetNode().LocalPosition(), next.showPos);
+
+  Remove(TilesWhere(Board().levelRemianTile, [](const auto& tile) { return !Special().IsUnderSquid(tile); }));
+  Settle();
+  EXPECT_FALSE(squid);
+}
+
+}  // namespace
+}  // namespace ZtGame
