@@ -105,7 +105,8 @@ void PropBase::ShowAdCallback(bool success) {
 void PropBase::SheildClick(float seconds) {
   const Ref<Node> shield = gameWindow->tra_SheildClick;
   shield->SetActive(true);
-  DelayedCall(shield, seconds, [shield] { shield->SetActive(false); });
+  // Held up on every frame, since the window lowers it when the tiles have fallen in.
+  DelayedCall(shield, seconds, [shield] { shield->SetActive(false); }).OnUpdate([shield] { shield->SetActive(true); });
 }
 
 void PropBase::PlayPropTipAnimation() {
