@@ -108,6 +108,7 @@ void RegisterChallenge() {
   AddLevelScreen("challenge-win", [] { TileItemManager::Instance().gameWindow->gameOverBase->GameSucess(); });
   AddLevelScreen("challenge-fail", OpenDialog<DialogChallengeGameFail>);
   AddLevelScreen("challenge-fail-again", OpenDialog<DialogChallengeGameFailAgain>);
+  AddLevelScreen("tiles-gold", [] {});
   AddLevelScreen("gold-tip", OpenDialog<DialogCollectRewardTip>);
 }
 

@@ -1,5 +1,13 @@
 #include <climits>
 
+#include "framework/events/zt_event_center.h"
+#include "game/app/dev_progress.h"
+#include "game/app/scenes/scene_data_tunnel.h"
+#include "game/data/config/game_common_config_mgr.h"
+#include "game/data/config/table_rows.h"
+#include "game/data/zt_event_type.h"
+#include "game/dialogs/result/challenge/challenge_entry.h"
+#include "game/levelgen/game_scene_config_mgr.h"
 #include "game/play/props/prop_rules.h"
 #include "game/play/special/tile_item_handle_shell.h"
 #include "game/play/special/tile_item_handle_squid.h"
@@ -215,6 +223,61 @@ TEST_F(BoardPlay, ASquidGuardsItsTileJumpsAfterATapAndLeavesWhenTilesRunShort) {
   Remove(TilesWhere(Board().levelRemianTile, [](const auto& tile) { return !Special().IsUnderSquid(tile); }));
   Settle();
   EXPECT_FALSE(squid);
+}
+
+class GoldPlay : public BoardPlay {
+ protected:
+  // Starts the first challenge level whose gold earns these goods.
+  void StartGoldLevel(int goodsId) {
+    StartPrepared([goodsId] {
+      DevProgress::SkipToLevel(kShellLevel);
+      const auto rows = TableRows<ChallengeGameLevelConfig>("challenge_gamelevel");
+      const auto row = std::ranges::find_if(rows, [&](const ChallengeGameLevelConfig& level) {
+        const GameCollectEvent* gold = GameSceneConfigMgr::Instance().GetCollectEvent(level.CollectEvent);
+        return gold && GameCommonConfigMgr::Instance().GetRewardInfoById(gold->Rewards[0].RewardId)->at(0).GoodsId == goodsId;
+      });
+      SceneDataTunnel::Instance().PushData(ChallengeSceneData(row->LevelId));
+    });
+  }
+
+  // Taps gold tiles, all of one face, until the reward is earned.
+  static void CollectAll() {
+    for (int left = Special().int_collectAllCount - Special().int_collectCount; left > 0; --left) {
+      while (tests::TappableTiles(Board()).empty()) Step();
+      Tappable().goldStepCount = 1;
+      TapFace(1);
+      Settle();
+    }
+    Settle();
+  }
+};
+
+TEST_F(GoldPlay, FreeGoldCrumblesWithTapsAndEnoughOfItPaysOnce) {
+  StartGoldLevel(MagicWandId);
+  TileItemHandle& free = *Board().FreeTiles().back();
+  TileItemHandle& covered = *Board().CoveredTiles().front();
+  free.goldStepCount = covered.goldStepCount = 2;
+  TapFace(1);
+  EXPECT_EQ(free.goldStepCount, 1);
+  EXPECT_EQ(covered.goldStepCount, 2);
+
+  const int held = Held(MagicWandId);
+  CollectAll();
+  EXPECT_EQ(Held(MagicWandId), held + 1);
+  EXPECT_EQ(Find("3002/UnLockRoot/unFree/number")->Require<Text>().GetText(), std::to_string(held + 1));
+  EXPECT_EQ(covered.goldStepCount, 0);
+
+  ZtEventCenter::Instance().PostEvent(ZtEventType::E_NOTIFY_GAME_RESTART);
+  const Ref<TileItemManager> old = Board();
+  ASSERT_TRUE(RunUntil([&] { return !old && tests::CurrentBoard(); }));
+  EXPECT_FALSE(Special().gameCollectEvent);
+}
+
+TEST_F(GoldPlay, ASlotRewardOpensTheEighthSlot) {
+  StartGoldLevel(GoodsIDs::AddSlot);
+  CollectAll();
+  EXPECT_EQ(Board().SlotRealNumber(), 8);
+  EXPECT_EQ(Board().gameWindow->tra_BottomPos->Size().x, 696);
 }
 
 }  // namespace
