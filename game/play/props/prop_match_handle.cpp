@@ -5,11 +5,11 @@
 #include "engine/clips/animator.h"
 #include "engine/core/random.h"
 #include "engine/task/wait.h"
-#include "engine/tween/tweens.h"
 #include "framework/audio/game_audio_manager.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "game/online/telemetry/user_behavior_mgr.h"
 #include "game/play/board/game_effect_manager.h"
+#include "game/play/board/match_move.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/props/prop_rules.h"
 #include "game/play/special/handle_special_tile_manager.h"
@@ -66,7 +66,7 @@ Task<> PropMatchHandle::MatchFunction(Ref<TileItemHandle> tile, int index) {
   co_await Delay(static_cast<float>(index) * kPullInterval);
   if (!tile) co_return;
   const Ref<Node> spark = GameEffectManager::Instance().GetMatchEffect(GetNode());
-  if (!co_await TweenMove(spark, Space::Local, tile->showPos, kSparkSeconds) || !tile) co_return;
+  if (!co_await spark->GetOrAdd<MatchMove>().Move(kSparkSeconds, tile->showPos) || !tile) co_return;
   spark->At<Animator>("Star").Play("pop_out");
   tile->GetNode().SetParent(*tileManager->tra_clickPar);
   tile->GetNode().SetAsFirstSibling();
