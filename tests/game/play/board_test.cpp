@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <climits>
 
 #include "framework/events/zt_event_center.h"
 #include "game/app/dev_progress.h"
+#include "game/app/dev_screens.h"
 #include "game/app/scenes/scene_data_tunnel.h"
 #include "game/data/config/game_common_config_mgr.h"
 #include "game/data/config/table_rows.h"
@@ -225,6 +228,20 @@ TEST_F(BoardPlay, ASquidGuardsItsTileJumpsAfterATapAndLeavesWhenTilesRunShort) {
   EXPECT_FALSE(squid);
 }
 
+TEST_F(BoardPlay, ALevelWithoutARowIsReportedAndCanBeLeft) {
+  const auto prepare = [] {
+    ToGameSceneData level;
+    level.SetLevelId("9999");
+    SceneDataTunnel::Instance().PushData(level);
+  };
+  DevScreens::Instance().Add({.Name = "missing", .Scene = EnumSceneName::GameScene, .Prepare = prepare});
+  StartAt("missing");
+  Settle();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Level 9999 cannot be built")));
+  Tap(*Find("Button_Set"));
+  EXPECT_TRUE(Find("imgContactUs"));
+}
+
 class GoldPlay : public BoardPlay {
  protected:
   // Starts the first challenge level whose gold earns these goods.
@@ -234,7 +251,8 @@ class GoldPlay : public BoardPlay {
       const auto rows = TableRows<ChallengeGameLevelConfig>("challenge_gamelevel");
       const auto row = std::ranges::find_if(rows, [&](const ChallengeGameLevelConfig& level) {
         const GameCollectEvent* gold = GameSceneConfigMgr::Instance().GetCollectEvent(level.CollectEvent);
-        return gold && GameCommonConfigMgr::Instance().GetRewardInfoById(gold->Rewards[0].RewardId)->at(0).GoodsId == goodsId;
+        return gold &&
+               GameCommonConfigMgr::Instance().GetRewardInfoById(gold->Rewards[0].RewardId)->at(0).GoodsId == goodsId;
       });
       SceneDataTunnel::Instance().PushData(ChallengeSceneData(row->LevelId));
     });

@@ -15,7 +15,8 @@ using testing::IsEmpty;
 using NewTileKinds = tests::PlayerFixture;
 
 TEST_F(NewTileKinds, AKindIsNewUntilItHasBeenShown) {
-  EXPECT_THAT(ShowNewDataHelper::IsHasNewGameTile("22", true), ElementsAre(EnumTileType::Foam, EnumTileType::ThreeInOne));
+  EXPECT_THAT(ShowNewDataHelper::IsHasNewGameTile("22", true),
+              ElementsAre(EnumTileType::Foam, EnumTileType::ThreeInOne));
   UserCacheMgr::Instance().ShowNewItemDatasToPlayer(EnumTileType::Foam.Min, 12);
   EXPECT_THAT(ShowNewDataHelper::IsHasNewGameTile("22", true), ElementsAre(EnumTileType::ThreeInOne));
   for (const char* level : {"", "1", "1_1_1", "9999"}) {
