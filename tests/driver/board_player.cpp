@@ -15,6 +15,11 @@ using namespace ZtGame;
 /// Long enough for the shows with which a save-the-fish level ends.
 constexpr float kStallSeconds = 30;
 
+/// Tutorials that any touch closes.
+constexpr std::string_view kClosedByTouch[] = {"GuidePlayRoot", "GuideCommonRoot", "GuideNewGameTileRoot"};
+/// No button is there.
+constexpr Vec2 kIdleSpot{360, 12};
+
 Position ReadPosition(const TileItemManager& board) {
   const HandleSpecialTileManager& special = *board.handleSpecialTileManager;
   Position position{.bar = FacesOf(board.ValidBarTiles()),
@@ -44,7 +49,12 @@ bool TapAny(Driver& driver, const TileList& tiles) {
 
 /// Steps until `attempt` succeeds, and fails with the board's state when it does not for long.
 void Persist(Driver& driver, const Ref<TileItemManager>& board, const std::function<bool()>& attempt) {
-  if (driver.StepUntil([&] { return !board || attempt(); }, kStallSeconds) && board) return;
+  const auto succeeds = [&] {
+    if (!board || attempt()) return true;
+    TouchTutorial(driver);
+    return false;
+  };
+  if (driver.StepUntil(succeeds, kStallSeconds) && board) return;
   if (!board) throw DriverFailure("the level has ended");
   throw DriverFailure(fmt::format("level {} takes no tap, with {} tiles on the board and {} in the bar",
                                   board->gameData->LevelId(), board->levelRemianTile.size(),
@@ -88,6 +98,13 @@ bool BoardPlayer::TapNext() {
   // A tutorial may allow only other tiles.
   return TapAny(driver_, TilesWhere(tappable, [&](const auto& tile) { return tile.tileNumber == *number; })) ||
          TapAny(driver_, tappable);
+}
+
+bool TouchTutorial(Driver& driver) {
+  const auto isShowing = [](std::string_view path) { return World::Instance().FindActive(path) != nullptr; };
+  if (std::ranges::none_of(kClosedByTouch, isShowing)) return false;
+  driver.Click(kIdleSpot);
+  return true;
 }
 
 void SolveBoard(Driver& driver) {

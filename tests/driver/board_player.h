@@ -29,6 +29,9 @@ bool IsAtRest(const ZtGame::TileItemManager& board);
 /// The tiles that would take a tap.
 ZtGame::TileList TappableTiles(const ZtGame::TileItemManager& board);
 
+/// Touches the screen if a tutorial that any touch closes is showing, and says whether one was.
+bool TouchTutorial(Driver& driver);
+
 /// Wins the current level, or fails.
 void SolveBoard(Driver& driver);
 /// Taps tiles that complete no triple until the bar holds `count`.

@@ -32,17 +32,15 @@ constexpr std::string_view kButtons[] = {
     "Buttons/DoubleNode/DoubleLevel",
     "Buttons/DoubleSmallNode/DoubleLevel",
     "DialogStarBoxTip/DialogStarContent/ImageBg",
+    "DialogGoldBoxTip/Content/continue/BtnScreen",
+    "DialogChallengeGameWin/btnConfirm",
+    "LobbyChallenge/BackBtn",
     "UI/Play/BtnStart",
     "UI/Play/DoubleStarNode/DoubleLevel",
     "BrainTrainLevelStart/Skip",
     // Any other framed dialog is simply closed.
     "Canvas/Dialog/CloseButton",
 };
-
-/// Tutorials that any touch closes.
-constexpr std::string_view kClosedByTouch[] = {"GuidePlayRoot", "GuideCommonRoot", "GuideNewGameTileRoot"};
-/// No button is there.
-constexpr Vec2 kIdleSpot{360, 12};
 
 /// So that a show is not tapped in every frame.
 constexpr float kPauseAfterButton = 0.25f;
@@ -54,9 +52,7 @@ bool PressOn(Driver& driver) {
   for (const std::string_view path : kButtons) {
     if (std::ranges::any_of(FindAllActive(path), [&](Node* button) { return driver.TryTap(*button); })) return true;
   }
-  if (std::ranges::none_of(kClosedByTouch, IsShowing)) return false;
-  driver.Click(kIdleSpot);
-  return true;
+  return TouchTutorial(driver);
 }
 
 bool IsWinDialogOpen(int level) {

@@ -21,7 +21,7 @@ constexpr char kChest[] = "TreasureChest";
 constexpr float kChestScale = 0.5f;
 constexpr float kBeforeChestSeconds = 0.1f;
 constexpr float kChestRestSeconds = 0.2f;
-constexpr float kCoverShiverSeconds = 0.4f;
+constexpr float kCoverShiverSeconds = 0.7f;
 
 struct CoverLook {
   const char* icon;
@@ -77,7 +77,6 @@ void ChallengeImageCellView::ShowFragment(Node& cover, const UIFragmentItemData&
 }
 
 void ChallengeImageCellView::PlayUncoverAnimation(int fragmentId) {
-  // A stand-alone cover, because the page may be filled with another week meanwhile.
   Node& cover = Instantiate("ChallengeWonCover", GetNode());
   cover.SetLocalPosition(Cover(fragmentId).LocalPosition());
   DelayedCall(cover, kCoverShiverSeconds, [&cover] { Instantiate("FxSparkleBurst", cover); });

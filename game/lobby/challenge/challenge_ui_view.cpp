@@ -25,8 +25,7 @@ namespace {
 
 constexpr float kTurnSeconds = 0.2f;
 constexpr float kTitleSeconds = 0.2f;
-constexpr float kSettleSeconds = 0.3f;
-constexpr float kBeforeChestSeconds = 0.1f;
+constexpr float kBeforeChestSeconds = 0.4f;
 
 bool IsOnOffer(const UIFragmentItemData& fragment) {
   return !fragment.FragmentFinished && fragment.FragmentStatus != EnumFragmentStatus::Lock &&
@@ -251,13 +250,12 @@ ChallengeItemRender* ChallengeUIView::ShownCell() const {
 }
 
 Task<> ChallengeUIView::PresentWin() {
-  co_await Delay(kSettleSeconds);
   std::optional<Win> win = JustWon();
-  const ChallengeItemRender* cell = ShownCell();
-  ChallengeImageCellView* picture = win && cell ? cell->Picture(win->picture) : nullptr;
-  if (!picture) co_return;
-  if (win->goods.LevelRewards.empty()) co_return picture->PlayUncoverAnimation(win->fragmentId);
-  co_await PlayGotChestBoxAnimation(std::move(*win));
+  if (!win) co_return;
+  if (!win->goods.LevelRewards.empty()) co_return co_await PlayGotChestBoxAnimation(std::move(*win));
+  // The page slides in behind the transition screen, so the cover is there when the player first sees it.
+  co_await WaitUntil([this] { return ShownCell() != nullptr; });
+  if (ChallengeImageCellView* picture = ShownCell()->Picture(win->picture)) picture->PlayUncoverAnimation(win->fragmentId);
 }
 
 Task<> ChallengeUIView::PlayGotChestBoxAnimation(Win win) {

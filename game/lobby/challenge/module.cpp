@@ -12,6 +12,7 @@
 #include "game/data/ids/goods_ids.h"
 #include "game/dialogs/result/challenge/challenge_entry.h"
 #include "game/dialogs/result/challenge/dialog_challenge_game_fail.h"
+#include "game/dialogs/result/challenge/dialog_collect_reward.h"
 #include "game/dialogs/result/challenge/dialog_collect_reward_tip.h"
 #include "game/lobby/challenge/challenge_cells.h"
 #include "game/lobby/challenge/challenge_dot_scroller.h"
@@ -19,6 +20,8 @@
 #include "game/lobby/challenge/challenge_ui_view.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/window/game_over_base.h"
+#include "framework/storage/local_prefs_helper.h"
+#include "game/data/ids/game_local_pref_keys.h"
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {
@@ -64,10 +67,11 @@ void AddLobbyScreen(std::string name, int piecesWon, Action open = {}) {
                               .Open = std::move(open)});
 }
 
-// A screen over the level of the piece that has gold, once its tiles have landed.
+// A screen over the level of the piece that has gold, once its tiles have landed and without the tutorial.
 void AddLevelScreen(std::string name, Action open) {
   const auto prepare = [] {
     WinUpTo(kGoldPiece - 1);
+    LocalPrefsHelper::SetInt(GameLocalPrefKeys::KEY_GAME_GUIDE_COLLECT, 1);
     SceneDataTunnel::Instance().PushData(ChallengeSceneData(LevelOf(kGoldPiece)));
   };
   const auto onceLanded = [open = std::move(open)] {
@@ -86,9 +90,15 @@ void OpenDialog() {
 // A row of dots that goes round by itself.
 void ShowDotRow() {
   constexpr int kDots = 20;
+  Instantiate("Backdrop", World::Instance().Scene());
   auto& row = Instantiate("ChallengeDotRow", World::Instance().Scene()).Require<ChallengeDotScroller>();
   row.SetData(kDots);
   RepeatedCall(row, 0.6f, [&row, next = 0]() mutable { row.SetCurrentDot(next++ % kDots); });
+}
+
+void OpenCollectReward() {
+  PopupMgr::Instance().Open<DialogCollectReward>(
+      {.rewardList = {{GoodsIDs::CoinId, 10}, {GoodsIDs::GourGlassId, 1}, {GoodsIDs::DiceId, 2}}});
 }
 
 }  // namespace
@@ -110,6 +120,7 @@ void RegisterChallenge() {
   AddLevelScreen("challenge-fail-again", OpenDialog<DialogChallengeGameFailAgain>);
   AddLevelScreen("tiles-gold", [] {});
   AddLevelScreen("gold-tip", OpenDialog<DialogCollectRewardTip>);
+  AddLevelScreen("gold-reward", OpenCollectReward);
 }
 
 }  // namespace ZtGame

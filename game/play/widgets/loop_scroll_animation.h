@@ -12,6 +12,9 @@ namespace ZtGame {
 // labels of one height that hang by their top edge from the mask's bottom.
 class LoopScrollAnimation : public Component {
  public:
+  // The speed at the start, in design units a second.
+  float float_setSpeed = 250;
+
   // Lays out "x<min>" to "x<max>" and starts to roll, or halts a reel that is rolling.
   void PlayAni(int min, int max, int objValue);
   // Rolls on until the chosen value stands in the middle, and then runs `onEnd`.
@@ -29,7 +32,6 @@ class LoopScrollAnimation : public Component {
   std::vector<Ref<Text>> loopList;
   float maskHeight = 0;
   float objHeight = 0;
-  float float_setSpeed = 250;
   float float_speed = 0;
   int int_startValue = 0;
   int int_maxValue = 0;
