@@ -255,7 +255,8 @@ Task<> ChallengeUIView::PresentWin() {
   if (!win->goods.LevelRewards.empty()) co_return co_await PlayGotChestBoxAnimation(std::move(*win));
   // The page slides in behind the transition screen, so the cover is there when the player first sees it.
   co_await WaitUntil([this] { return ShownCell() != nullptr; });
-  if (ChallengeImageCellView* picture = ShownCell()->Picture(win->picture)) picture->PlayUncoverAnimation(win->fragmentId);
+  if (ChallengeImageCellView* picture = ShownCell()->Picture(win->picture))
+    picture->PlayUncoverAnimation(win->fragmentId);
 }
 
 Task<> ChallengeUIView::PlayGotChestBoxAnimation(Win win) {

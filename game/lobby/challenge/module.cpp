@@ -3,12 +3,14 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
 #include "framework/config/client_config_mgr.h"
+#include "framework/storage/local_prefs_helper.h"
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
 #include "game/app/scenes/scene_data_tunnel.h"
 #include "game/data/challenge/challenge_data_manager.h"
 #include "game/data/ids/const.h"
+#include "game/data/ids/game_local_pref_keys.h"
 #include "game/data/ids/goods_ids.h"
 #include "game/dialogs/result/challenge/challenge_entry.h"
 #include "game/dialogs/result/challenge/dialog_challenge_game_fail.h"
@@ -20,8 +22,6 @@
 #include "game/lobby/challenge/challenge_ui_view.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/window/game_over_base.h"
-#include "framework/storage/local_prefs_helper.h"
-#include "game/data/ids/game_local_pref_keys.h"
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {

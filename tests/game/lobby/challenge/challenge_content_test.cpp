@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-
 #include "engine/draw/sprite.h"
 #include "engine/text/string_table.h"
 #include "game/data/challenge/challenge_level_id.h"
