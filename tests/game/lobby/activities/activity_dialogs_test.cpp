@@ -23,7 +23,7 @@ TEST_F(ActivityDialogs, TheCardFlipTellsWhetherThePlayerLeftForALevel) {
     ASSERT_TRUE(RunUntil([] { return Find("GameArea") != nullptr; }));
     Click(button);
     ASSERT_TRUE(RunUntil([&] { return opened.IsDone(); })) << button;
-    EXPECT_EQ(opened.await_resume()->ExitReason, reason) << button;
+    EXPECT_EQ(opened.Result()->ExitReason, reason) << button;
   }
 }
 
