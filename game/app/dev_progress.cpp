@@ -3,7 +3,9 @@
 #include "game/app/scenes/scene_data_tunnel.h"
 #include "game/data/activities/activity_data_manager.h"
 #include "game/data/challenge/challenge_data_manager.h"
+#include "game/data/ids/ranges.h"
 #include "game/data/map/game_map_data_manager.h"
+#include "game/data/pets/pet_data_manager.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "platform/deploy_settings.h"
 
@@ -29,6 +31,13 @@ void PrepareLevel(int level) {
     data.GameFeature = static_cast<EnumGameFeature>(row->GameType);
   }
   SceneDataTunnel::Instance().PushData(std::move(data));
+}
+
+void GiveEgg() { PetDataManager::Instance().GotPetEgg(EnumGoodTypeRange::PetEggs.Min + 1); }
+
+void HatchPet() {
+  GiveEgg();
+  PetDataManager::Instance().ForceHatchingEggFinished();
 }
 
 }  // namespace ZtGame::DevProgress

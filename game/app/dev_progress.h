@@ -9,5 +9,9 @@ int RequestedLevel();
 void SkipToLevel(int level);
 // The same, and makes it the level that the level scene plays.
 void PrepareLevel(int level);
+// Gives the player the first pet's egg.
+void GiveEgg();
+// The same, hatched: the pet joins the levels, and its egg waits to be opened.
+void HatchPet();
 
 }  // namespace ZtGame::DevProgress

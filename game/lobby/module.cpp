@@ -6,7 +6,11 @@
 #include "game/lobby/activities/save_fish_week_screens.h"
 #include "game/lobby/brain/module.h"
 #include "game/lobby/challenge/module.h"
+#include "game/lobby/cards/module.h"
 #include "game/lobby/home/module.h"
+#include "game/lobby/icons/module.h"
+#include "game/lobby/map/module.h"
+#include "game/lobby/popups/module.h"
 
 namespace ZtGame {
 
@@ -14,6 +18,10 @@ void RegisterLobbyModule() {
   RegisterActivities();
   RegisterChallenge();
   RegisterHome();
+  RegisterLobbyIcons();
+  RegisterPopUps();
+  RegisterChapterMap();
+  RegisterCardBook();
   RegisterBrainModule();
   RegisterSaveFishWeekScreens();
 }

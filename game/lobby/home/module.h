@@ -2,7 +2,7 @@
 
 namespace ZtGame {
 
-// Registers the components and developer screens of the home scene: its map, icons, pop-ups and card book.
+// Registers the components and developer screens of the home scene.
 void RegisterHome();
 
 }  // namespace ZtGame

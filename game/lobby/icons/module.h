@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ZtGame {
+
+// Registers the lobby's icons and their developer screens.
+void RegisterLobbyIcons();
+
+}  // namespace ZtGame
