@@ -1,5 +1,6 @@
 #include "game/dialogs/common/check_update_app.h"
 
+#include "engine/core/log.h"
 #include "framework/events/zt_base_event_type.h"
 #include "framework/events/zt_event_center.h"
 #include "framework/json/json.h"
@@ -66,12 +67,15 @@ void CheckUpdateApp::CheckRemote() {
 Task<> CheckUpdateApp::CheckAppUpdatePopup(const std::string& updateConfig) {
   if (updateConfig.empty()) return {};
   answered_ = {};
-  const auto config = TryFromJson<std::optional<RemoteUpdateConfig>>(updateConfig);
-  if (!config) {
+  std::optional<RemoteUpdateConfig> config;
+  try {
+    config = FromJson<std::optional<RemoteUpdateConfig>>(updateConfig);
+  } catch (const JsonError& error) {
+    Log::Warning("The update description cannot be read: {}", error.what());
     answered_.Cancel();
     return answered_.GetTask();
   }
-  const UpdateNeed need = *config ? NeedFor(**config, UpdateAppLocalData::CompareVersion) : UpdateNeed::None;
+  const UpdateNeed need = config ? NeedFor(*config, UpdateAppLocalData::CompareVersion) : UpdateNeed::None;
   if (need == UpdateNeed::None) return {};
   if (need == UpdateNeed::Forced) {
     OpenNotice({{"update", Utility::OpenAppStore}}, false);

@@ -8,7 +8,6 @@
 #include "engine/templates/templates.h"
 #include "framework/events/zt_event_center.h"
 #include "game/data/goods/goods_mgr.h"
-#include "game/data/ids/asset_names.h"
 #include "game/data/ids/const_slots.h"
 #include "game/data/pets/pet_data_manager.h"
 #include "game/data/zt_event_type.h"
@@ -79,7 +78,7 @@ void FishingInMapNode::Swim() {
 void FishingInMapNode::AskForFood() {
   waitTimeTipTip_ = 0;
   startToFeedTip_ = false;
-  if (!petNode_->Find("fishtalk")) Instantiate(Common::FishTalkPrefab, *petNode_).SetName("fishtalk");
+  if (!petNode_->Find("fishtalk")) Instantiate("FoodWish", *petNode_).SetName("fishtalk");
   Node& bubble = petNode_->At("fishtalk");
   bubble.SetActive(true);
   bubble.Require<Animator>().Play("MainFishTalkANi");

@@ -5,12 +5,14 @@
 #include "engine/templates/templates.h"
 #include "engine/text/text.h"
 #include "framework/audio/game_audio_manager.h"
+#include "framework/events/zt_base_event_type.h"
 #include "framework/events/zt_event_center.h"
 #include "framework/ui/class_extension.h"
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/data/activities/activity_data_manager.h"
 #include "game/data/challenge/challenge_data_manager.h"
 #include "game/data/event_payloads.h"
+#include "game/data/goods/promoted_remove_ad.h"
 #include "game/data/ids/const_slots.h"
 #include "game/data/map/feature_data_manager.h"
 #include "game/data/map/game_map_data_manager.h"
@@ -72,11 +74,15 @@ void LobbyHome::RegisterNodes() {
 }
 
 void LobbyHome::InitActivityIcons() {
-  Node* left = GetNode().Find(kLeftIcons);
   PlaceIcon<StarChestIcon>(GetNode().Find(kRightIcons), "StarChest");
-  PlaceIcon<CollectionIcon>(left, "Collect");
-  if (const auto offer = ActivityDataManager::Instance().FindActivityNodeData(EnumActivityName::AdRemovePromoted))
-    PlaceIcon<ActivityIconRemoveAdPromotion>(left, "AdRemovePromoted", offer->IsFinishedInLife);
+  PlaceIcon<CollectionIcon>(GetNode().Find(kLeftIcons), "Collect");
+  InitRemoveAdIcon();
+}
+
+void LobbyHome::InitRemoveAdIcon() {
+  const auto offer = ActivityDataManager::Instance().FindActivityNodeData(EnumActivityName::AdRemovePromoted);
+  if (!offer || !IsRemoveAdOnSale()) return;
+  PlaceIcon<ActivityIconRemoveAdPromotion>(GetNode().Find(kLeftIcons), "AdRemovePromoted", offer->IsFinishedInLife);
 }
 
 void LobbyHome::InitSettingButton() {
@@ -104,6 +110,8 @@ void LobbyHome::AddListeners() {
   ZtEventCenter& events = ZtEventCenter::Instance();
   events.AddListener(ZtEventType::E_NOTIFY_MAP_ANIMATION_OVER, this, &LobbyHome::OnCheckPopDialogAfterMapOK);
   events.AddListener(ZtEventType::E_NOTIFY_SETTING_REDDOT, this, &LobbyHome::SettingDialogRedDot);
+  // The store may list its products only after the scene has started.
+  events.AddListener(ZtBaseEventType::E_NOTIFY_GOOGLE_IAP_INITIALIZED, this, &LobbyHome::InitRemoveAdIcon);
   events.AddListener(ZtEventType::E_NOTIFY_CHANGE_SCENE, this,
                      [this](const TransitionLoadingData&) { visit_.Cancel(); });
 }

@@ -19,6 +19,7 @@ class LobbyHome : public Component {
 
   void RegisterNodes();
   void InitActivityIcons();
+  void InitRemoveAdIcon();
   void InitSettingButton();
   void InitChallengeEntry();
   void AddListeners();
