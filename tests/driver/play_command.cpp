@@ -27,6 +27,8 @@ constexpr std::string_view kButtons[] = {
     "DialogBrainTrainGameWin/Canvas/Dialog/ButtonRoot/NextButtonHard",
     "DialogBrainTrainGameFail/Canvas/Dialog/RightButton",
     "Buttons/brainModeButton",
+    "DialogGameSaveFishWin/Content/BtnPar/GiveupTip/BtnScreen",
+    "DialogGameSaveFishWin/Content/rewardPar/Card1",
     "Buttons/NextButton",
     "Buttons/NextButtonSmall",
     "Buttons/DoubleNode/DoubleLevel",
