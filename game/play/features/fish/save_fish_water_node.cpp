@@ -37,7 +37,6 @@ void SaveFishWaterNode::OnCreate() {
 void SaveFishWaterNode::PlaceFish(int fishId) {
   Node& fish = CreateFish(fishId, GetNode());
   fish.SetLocalPosition({0, FishHeight() / 3 - GetNode().Size().y / 2});
-  fish.SetSiblingIndex(waterRect->SiblingIndex());  // Seen through the water.
 }
 
 void SaveFishWaterNode::Reset(int /*oilId*/) { Play(FishAnimation::FishFear); }
