@@ -148,6 +148,7 @@ void DialogGameSaveFishWin::FishMove() {
   for (int i = 0; i < kPathPoints; ++i) path.push_back(tra_pathPar->Child(i).WorldPosition());
 
   Node& fish = figure->GetNode();
+  savedFish_ = fish;
   for (Node* child : fish.Children()) child->SetActive(child->Name() == "Body");
   fish.SetParent(*tra_FishPar, KeepPlace::Local);
   fish.SetRotation(Vec3{0, -180, 0});
@@ -270,6 +271,7 @@ void DialogGameSaveFishWin::FinishClaim(std::span<const RewardItemCfg> taken) {
 
 void DialogGameSaveFishWin::ContentHide(Action action) {
   object_SheildClick->SetActive(true);
+  TweenAlpha(savedFish_, 0, kFadeSeconds);
   TweenAlpha(tra_contentRoot, 0, kFadeSeconds).OnComplete(std::move(action));
 }
 

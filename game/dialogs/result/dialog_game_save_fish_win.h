@@ -75,6 +75,7 @@ class DialogGameSaveFishWin : public Popup4Base {
   Ref<Node> tra_rewardPar;
   Ref<Node> tra_BtnPar;
   Ref<Node> tra_FishPar;
+  Ref<Node> savedFish_;
   Ref<Node> tra_pathPar;
   Ref<Node> btn_claim;
   Ref<Text> text_giveup;

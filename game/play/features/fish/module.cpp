@@ -1,6 +1,8 @@
 #include "game/play/features/fish/module.h"
 
 #include "engine/templates/component_registry.h"
+#include "framework/storage/local_prefs_helper.h"
+#include "game/data/ids/game_local_pref_keys.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
 #include "game/play/board/tile_item_manager.h"
@@ -24,6 +26,11 @@ void AddFishScreen(std::string name, int level, Action open = {}) {
       {.Name = std::move(name), .Scene = EnumSceneName::GameScene, .Prepare = prepare, .Open = std::move(open)});
 }
 
+void WinAtOnce() {
+  LocalPrefsHelper::SetBool(GameLocalPrefKeys::KEY_GAME_GUIDE_SAVEFISH, true);
+  TileItemManager::Instance().gameWindow->gameOverBase->GameSucess();
+}
+
 }  // namespace
 
 void RegisterSaveFish() {
@@ -31,7 +38,7 @@ void RegisterSaveFish() {
   AddFishScreen("fish-keys", kKeyLevel);
   AddFishScreen("fish-water", kWaterLevel);
   AddFishScreen("fish-bottles", kBottleLevel);
-  AddFishScreen("fish-win", kKeyLevel, [] { TileItemManager::Instance().gameWindow->gameOverBase->GameSucess(); });
+  AddFishScreen("fish-win", kKeyLevel, WinAtOnce);
 }
 
 }  // namespace ZtGame
