@@ -2,6 +2,9 @@
 
 #include "engine/clips/skeleton.h"
 #include "framework/events/zt_event_center.h"
+#include "engine/templates/templates.h"
+#include "game/data/map/game_map_data_manager.h"
+#include "game/levelgen/game_scene_config_mgr.h"
 #include "game/data/zt_event_type.h"
 #include "game/play/features/fish/fish_items.h"
 #include "game/play/features/fish/save_fish_features.h"
@@ -156,6 +159,34 @@ TEST_F(SaveFishTest, AMissingRowIsLoggedAndMakesNoFeature) {
   Board().gameData->GameFeature = EnumGameFeature::SaveFish;
   EXPECT_FALSE(MakeSaveFishFeature(*Board().gameData));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no save-the-fish row")));
+}
+
+TEST_F(SaveFishTest, EveryLevelHasThreeItemsTimeEnoughAndCardsThatFit) {
+  constexpr int kSecondsForATile = 2;
+  StartAt("home");
+  for (const MapGameLevelConfig& level : GameMapDataManager::Instance().GetMapGameLevelConfig()) {
+    if (level.GameType != static_cast<int>(EnumGameFeature::SaveFish)) continue;
+    SCOPED_TRACE(level.LevelId);
+    const SaveFishKeyConfig* row = GameSceneConfigMgr::Instance().GetSaveFishKeyConfig(level.SaveFishLevelId);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->FishPositionList.size(), 3u);
+    EXPECT_EQ(row->BottleValueList.size(), row->SaveMode == 2 ? 3u : 0u);
+    EXPECT_TRUE(ParseValue<const Sprite*>(fmt::format("SpecialLevel_Oil{}", row->BlockType)));
+    const int tiles = LevelDealer::ReadLayout(TileGameType::Normal, row->FillId).level_parts(0).tiles_size();
+    EXPECT_GE(level.LimitedTime, kSecondsForATile * tiles);
+    EXPECT_THAT(level.Rewards, testing::SizeIs(testing::AnyOf(3, 4)));
+  }
+}
+
+TEST_F(SaveFishTest, AFigureTellsWhenItStrikes) {
+  auto& figure = Instantiate("FishPrefab_6", World::Instance().Root()).Require<Skeleton>();
+  std::vector<std::string> events;
+  figure.onEvent.Connect(figure, [&](const std::string& name) { events.push_back(name); });
+  for (const char* clip : {"fish_attack", "petattack_eightpos"}) {
+    figure.SetAnimation(clip, false);
+    Wait(2);
+  }
+  EXPECT_THAT(events, testing::ElementsAre("hit_stick", "petattack_eightpos"));
 }
 
 }  // namespace
