@@ -2,9 +2,9 @@
 
 #include "engine/templates/component_registry.h"
 #include "framework/storage/local_prefs_helper.h"
-#include "game/data/ids/game_local_pref_keys.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
+#include "game/data/ids/game_local_pref_keys.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/features/fish/save_fish_node.h"
 #include "game/play/window/game_over_base.h"

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/clips/skeleton.h"
-#include "framework/events/zt_event_center.h"
 #include "engine/templates/templates.h"
+#include "framework/events/zt_event_center.h"
 #include "game/data/map/game_map_data_manager.h"
-#include "game/levelgen/game_scene_config_mgr.h"
 #include "game/data/zt_event_type.h"
+#include "game/levelgen/game_scene_config_mgr.h"
 #include "game/play/features/fish/fish_items.h"
 #include "game/play/features/fish/save_fish_features.h"
 #include "game/play/window/game_over_base.h"
