@@ -117,7 +117,9 @@ void LobbyHome::AddListeners() {
 }
 
 void LobbyHome::InitStartGameBtnUI() {
-  startButtons_.Show(GameMapDataManager::Instance().GetCurrentPlayingLevel(), [this] { InitStartGameBtnUI(); });
+  const int level = GameMapDataManager::Instance().GetCurrentPlayingLevel();
+  if (level <= 0) return startButtons_.Hide();
+  startButtons_.Show(level, [this] { InitStartGameBtnUI(); });
 }
 
 void LobbyHome::SettingDialogRedDot() {

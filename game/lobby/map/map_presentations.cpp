@@ -43,7 +43,7 @@ void FlyFlagToLevel(Node& flag, Node& levelNode) {
 Task<> PresentLevelChest(MapChapterView& chapter, int levelIndex, EventDataCollectionUserAsset rewards) {
   const Node& levelNode = *chapter.LevelNode(levelIndex);
   if (!levelNode.Find("chest")) chapter.CheckChestNode(levelIndex, true);
-  Node* box = levelNode.Find("chest/chest_box");
+  const Ref<Node> box = levelNode.Find("chest/chest_box");
   if (!box) co_return;
 
   AnimationMoboManager& hub = AnimationMoboManager::Instance();
@@ -54,6 +54,7 @@ Task<> PresentLevelChest(MapChapterView& chapter, int levelIndex, EventDataColle
   TransformAssetManager::Instance().SetTransform(Common::TREASURECHEST, box);
   ShowChild(levelNode, "chest", false);
   co_await hub.OnCollectionGoodsFromEvent(std::move(rewards));
+  if (box) box->Destroy();
 }
 
 Task<> PresentSavedFish(Node& levelNode) {
