@@ -63,6 +63,8 @@ class AdNetwork {
 
   virtual void Start(engine::Action started) = 0;
   virtual void SetTestDevices(std::vector<std::string> deviceIds) = 0;
+  // False when no request for this format can ever be filled.
+  virtual bool Serves(AdFormat format) const = 0;
   virtual void Load(const AdRequest& request, LoadCallback done) = 0;
 };
 

@@ -38,13 +38,16 @@ void LocalAdNetwork::ShowConsentFormIfRequired(ConsentCallback dismissed) {
   Later(0, [dismissed] { dismissed(Deploy().Text("ads.consent") == "form_error"); });
 }
 
+bool LocalAdNetwork::Serves(AdFormat format) const {
+  return OutcomeOf(format) == "fill" || OutcomeOf(format) == "fail_to_show";
+}
+
 void LocalAdNetwork::Load(const AdRequest& request, LoadCallback done) {
   const double seconds = Deploy().Number("ads.load_seconds");
   Later(static_cast<float>(seconds), [this, seconds, format = request.format, done] {
     if (ThisDevice().InternetReachability == Reachability::NotReachable) return done(nullptr, kNetworkError);
-    const std::string& outcome = OutcomeOf(format);
-    if (outcome != "fill" && outcome != "fail_to_show") return done(nullptr, kNoFill);
-    auto ad = std::make_shared<LocalAd>(format, outcome == "fail_to_show");
+    if (!Serves(format)) return done(nullptr, kNoFill);
+    auto ad = std::make_shared<LocalAd>(format, OutcomeOf(format) == "fail_to_show");
     ad->response = {fmt::format("local-{}", ++responses_), "local", "LocalAdNetwork", std::llround(seconds * 1000)};
     done(std::move(ad), 0);
   });

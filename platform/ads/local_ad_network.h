@@ -15,6 +15,7 @@ class LocalAdNetwork : public AdNetwork, public engine::Object {
 
   void Start(engine::Action started) override { Later(0, std::move(started)); }
   void SetTestDevices(std::vector<std::string>) override {}  // Every ad here is a test ad.
+  bool Serves(AdFormat format) const override;
   void Load(const AdRequest& request, LoadCallback done) override;
 
  private:

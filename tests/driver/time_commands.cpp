@@ -29,6 +29,9 @@ void AddTimeCommands(Commands& commands, Driver& driver) {
   commands.Add("wait SECONDS", [&](const Arguments& words) { driver.Wait(words.Number(0)); });
   commands.Add("await PATH...", [&](const Arguments& words) { Await(driver, words.Word(0), true); });
   commands.Add("await-gone PATH...", [&](const Arguments& words) { Await(driver, words.Word(0), false); });
+  commands.Add("expect-absent PATH...", [](const Arguments& words) {
+    if (World::Instance().FindActive(words.Word(0))) throw DriverFailure("it is there");
+  });
   commands.Add("skip MINUTES", [&](const Arguments& words) { Skip(driver, words.Integer(0)); });
 
   commands.Add("pause", [&](const Arguments&) {

@@ -39,7 +39,10 @@ bool CanShowAdInDevice() {
   return verdict = platform::ThisDevice().AvailableMemory() >= limit * kBytesPerMegabyte;
 }
 
-bool CanShowBanner() { return FeatureDataManager::Instance().IsFeatureUnlock(EnumFeatureKey::Banner) && !OwnsNoAds(); }
+bool CanShowBanner() {
+  return FeatureDataManager::Instance().IsFeatureUnlock(EnumFeatureKey::Banner) && !OwnsNoAds() &&
+         Services::Get<platform::AdNetwork>().Serves(platform::AdFormat::Banner);
+}
 
 void ShowBannerAdInGame() {
   if (CanShowAdInDevice() && CanShowBanner()) AdMgr::Instance().ShowBanner(AdMobUnit::DefaultBanner);

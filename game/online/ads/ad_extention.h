@@ -33,6 +33,7 @@ namespace AdExtention {
 // False for the rest of the run once the device has been found short of memory.
 bool CanShowAdInDevice();
 
+// False also when the network has no banners at all, so that a level keeps no empty band for one.
 bool CanShowBanner();
 void ShowBannerAdInGame();
 
