@@ -42,6 +42,8 @@ constexpr std::pair<const char*, const char*> kDialogTemplates[] = {
     {"DialogGiveUserRewards", "DialogGiveUserReward"},
     {"DialogDialyBonusActivity", "DialogDialyBonusActivity"},
     {"FlopActivityView", "FlopActivityView"},
+    {"DialogFeedPet", "DialogFeedPet"},
+    {"DialogPetBox", "DialogPetBox"},
     {"DialogStarBoxTip", "DialogStarBoxTip"},
     {"DialogCardCollection", "DialogCollection"},
     {"DialogCardCollectionTip", "DialogCollectionTip"},

@@ -11,6 +11,7 @@
 #include "game/lobby/icons/module.h"
 #include "game/lobby/map/module.h"
 #include "game/lobby/popups/module.h"
+#include "game/lobby/pets/module.h"
 
 namespace ZtGame {
 
@@ -22,6 +23,7 @@ void RegisterLobbyModule() {
   RegisterPopUps();
   RegisterChapterMap();
   RegisterCardBook();
+  RegisterPets();
   RegisterBrainModule();
   RegisterSaveFishWeekScreens();
 }

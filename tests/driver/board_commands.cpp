@@ -42,6 +42,7 @@ void ExpectBar(Driver& driver, int count) {
 void AddBoardCommands(Commands& commands, Driver& driver) {
   commands.Add("board", [&](const Arguments&) { Driver::Answer(Describe(AwaitBoard(driver)).dump()); });
   commands.Add("solve", [&](const Arguments&) { Solve(driver); });
+  commands.Add("match COUNT", [&](const Arguments& arguments) { MakeTriples(driver, arguments.Integer(0)); });
   commands.Add("fill-bar COUNT", [&](const Arguments& arguments) { FillBar(driver, arguments.Integer(0)); });
   commands.Add("expect-bar COUNT", [&](const Arguments& arguments) { ExpectBar(driver, arguments.Integer(0)); });
 }

@@ -119,6 +119,13 @@ void SolveBoard(Driver& driver) {
   }
 }
 
+void MakeTriples(Driver& driver, int count) {
+  const Ref<TileItemManager> board = AwaitBoard(driver);
+  BoardPlayer player(driver);
+  const auto made = [&] { return (board->clickNumber - board->SlotValidTileCount()) / 3; };
+  for (const int goal = made() + count; made() < goal;) Persist(driver, board, [&] { return player.TapNext(); });
+}
+
 void FillBar(Driver& driver, int count) {
   const Ref<TileItemManager> board = AwaitBoard(driver);
   const auto makesNoTriple = [&](const TileItemHandle& tile) {

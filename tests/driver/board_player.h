@@ -34,6 +34,8 @@ bool TouchTutorial(Driver& driver);
 
 /// Wins the current level, or fails.
 void SolveBoard(Driver& driver);
+/// Plays on as `SolveBoard` does until `count` more triples have been made.
+void MakeTriples(Driver& driver, int count);
 /// Taps tiles that complete no triple until the bar holds `count`.
 void FillBar(Driver& driver, int count);
 

@@ -14,6 +14,7 @@
 #include "game/dialogs/animation/player_asset_got_animation.h"
 #include "game/dialogs/animation/reward_counters.h"
 #include "game/dialogs/components/bezier_move_component.h"
+#include "game/lobby/pets/pet_egg_open_handle.h"
 
 namespace ZtGame {
 namespace {
@@ -108,16 +109,14 @@ Task<> AnimationMoboManager::PlayGotTransformNodeToPlayer(std::string transformN
   }
 }
 
-Task<> AnimationMoboManager::PlayPetEggOpen([[maybe_unused]] HatchingEggData egg, [[maybe_unused]] Lifetime token,
-                                            [[maybe_unused]] Action onClick) {
+Task<> AnimationMoboManager::PlayPetEggOpen(HatchingEggData egg, Lifetime token,
+                                            Action onClick) {
   constexpr char kPage[] = "PetEggOpen";
   const Ref<Node> page = Instantiate(kPage, GetNode());
   const ScopeExit removePage([page] {
     if (page) page->Destroy();
   });
-  // PENDING(PetEggOpenHandle::InitPage): co_await
-  // SuppressCancellation(WithCancellation(page->GetOrAdd<PetEggOpenHandle>().InitPage(egg, onClick), token));
-  co_return;
+  co_await SuppressCancellation(WithCancellation(page->GetOrAdd<PetEggOpenHandle>().InitPage(egg, onClick), token));
 }
 
 }  // namespace ZtGame

@@ -12,6 +12,7 @@
 #include "game/data/pets/pet_data_manager.h"
 #include "game/data/zt_event_type.h"
 #include "game/lobby/lobby_ui.h"
+#include "game/lobby/pets/open_feeding.h"
 
 namespace ZtGame {
 namespace {
@@ -86,7 +87,7 @@ void FishingInMapNode::AskForFood() {
 }
 
 void FishingInMapNode::OnFeedPet() {
-  // PENDING(DialogFeedPet): open it for the battle pet, with the pet box's feed action
+  OpenBattlePetFeeding();
 }
 
 }  // namespace ZtGame

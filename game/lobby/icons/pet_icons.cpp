@@ -14,6 +14,8 @@
 #include "game/lobby/lobby_ui.h"
 #include "game/lobby/popups/activity_pop_tasks.h"
 #include "platform/clock.h"
+#include "game/lobby/pets/dialog_pet_box.h"
+#include "framework/ui/dialogs/popup_mgr.h"
 
 namespace ZtGame {
 namespace {
@@ -52,7 +54,7 @@ void PetBoxIcon::OnUpdateRedUI() {
 
 void PetBoxIcon::OnShowPetBox() {
   if (PetDataManager::Instance().IsUnlock()) {
-    // PENDING(DialogPetBox): PopupMgr::Instance().Open<DialogPetBox>();
+    PopupMgr::Instance().Open<DialogPetBox>();
     return;
   }
   const int level = FirstLevelWithEgg();

@@ -56,6 +56,8 @@ class HandleSpecialTileManager : public ComponentSingleton<HandleSpecialTileMana
   void UpdateCollectGoldInfo(TileItemHandle& tile, bool isUseProp);
   // Opens the eighth slot with a jolt.
   void EightPosAni();
+  // The same with another effect on the slot.
+  void OpenEighthSlot(void (*flash)(Node& slot));
   // The reward, once it has been granted.
   std::optional<std::vector<RewardItemCfg>> CollectRewardInfo() const;
   // Whether that challenge level has paid its gold reward already.

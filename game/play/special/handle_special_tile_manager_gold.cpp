@@ -202,10 +202,14 @@ Task<> HandleSpecialTileManager::ShowCollectReward(Rewards granted) {
 }
 
 void HandleSpecialTileManager::EightPosAni() {
+  OpenEighthSlot([](Node& slot) { GameEffectManager::Instance().PlayTileMagent(slot); });
+}
+
+void HandleSpecialTileManager::OpenEighthSlot(void (*flash)(Node& slot)) {
   const Ref<Node> bar = gameWindow->tra_BottomPos;
-  TweenMoveX(bar, Space::Local, -40, 0.05f).SetEase(Ease::Linear).TieTo(this).OnComplete([this, bar] {
+  TweenMoveX(bar, Space::Local, -40, 0.05f).SetEase(Ease::Linear).TieTo(this).OnComplete([this, bar, flash] {
     tileItemManager->CheckNewSlot();
-    GameEffectManager::Instance().PlayTileMagent(tileItemManager->SlotAnchor(kEighthSlot));
+    flash(tileItemManager->SlotAnchor(kEighthSlot));
     TweenShake(bar, {5, 0}, 0.5f).OnComplete([bar] { ClassExtension::SetAnchoredX(bar, 0); });
   });
 }

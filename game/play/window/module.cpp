@@ -24,6 +24,7 @@
 #include "game/play/window/game_over_base.h"
 #include "game/play/window/game_scene.h"
 #include "game/play/window/game_window.h"
+#include "game/lobby/pets/game_pet_handle.h"
 
 namespace ZtGame {
 namespace {
@@ -84,6 +85,7 @@ void AddGuideScreens() {
   });
   AddLevelScreen("guide-pet", [](GameWindow& window) {
     window.object_PetRoot->SetActive(true);
+    window.object_PetRoot->Require<GamePetHandle>().InitPage(EnumGoodTypeRange::Pets.Min + 1);
     RunGuide<GuidePetTask>(window);
   });
   AddLevelScreen("guide-prop", [](GameWindow& window) {

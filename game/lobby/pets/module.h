@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ZtGame {
+
+// Registers the pets' components and developer screens.
+void RegisterPets();
+
+}  // namespace ZtGame
