@@ -10,8 +10,8 @@
 #include "game/lobby/home/module.h"
 #include "game/lobby/icons/module.h"
 #include "game/lobby/map/module.h"
-#include "game/lobby/popups/module.h"
 #include "game/lobby/pets/module.h"
+#include "game/lobby/popups/module.h"
 
 namespace ZtGame {
 

@@ -109,8 +109,7 @@ Task<> AnimationMoboManager::PlayGotTransformNodeToPlayer(std::string transformN
   }
 }
 
-Task<> AnimationMoboManager::PlayPetEggOpen(HatchingEggData egg, Lifetime token,
-                                            Action onClick) {
+Task<> AnimationMoboManager::PlayPetEggOpen(HatchingEggData egg, Lifetime token, Action onClick) {
   constexpr char kPage[] = "PetEggOpen";
   const Ref<Node> page = Instantiate(kPage, GetNode());
   const ScopeExit removePage([page] {

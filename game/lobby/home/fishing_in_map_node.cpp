@@ -86,8 +86,6 @@ void FishingInMapNode::AskForFood() {
   bubble.At<Image>("feed").SetSprite(Random::Element(foodConfigs_).Image2);
 }
 
-void FishingInMapNode::OnFeedPet() {
-  OpenBattlePetFeeding();
-}
+void FishingInMapNode::OnFeedPet() { OpenBattlePetFeeding(); }
 
 }  // namespace ZtGame

@@ -4,6 +4,7 @@
 
 #include "engine/draw/image.h"
 #include "framework/events/zt_event_center.h"
+#include "framework/ui/dialogs/popup_mgr.h"
 #include "framework/ui/text/count_down_timer.h"
 #include "game/data/ids/ranges.h"
 #include "game/data/map/game_map_data_manager.h"
@@ -12,10 +13,9 @@
 #include "game/lobby/icons/activity_icon_present.h"
 #include "game/lobby/icons/lobby_tips.h"
 #include "game/lobby/lobby_ui.h"
+#include "game/lobby/pets/dialog_pet_box.h"
 #include "game/lobby/popups/activity_pop_tasks.h"
 #include "platform/clock.h"
-#include "game/lobby/pets/dialog_pet_box.h"
-#include "framework/ui/dialogs/popup_mgr.h"
 
 namespace ZtGame {
 namespace {

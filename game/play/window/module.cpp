@@ -11,6 +11,7 @@
 #include "game/dialogs/common/setting_dialog.h"
 #include "game/dialogs/result/dialog_game_revive.h"
 #include "game/dialogs/result/dialog_new_game_win.h"
+#include "game/lobby/pets/game_pet_handle.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/guides/dialog_brain_test_guide.h"
 #include "game/play/guides/game_guide_manager.h"
@@ -24,7 +25,6 @@
 #include "game/play/window/game_over_base.h"
 #include "game/play/window/game_scene.h"
 #include "game/play/window/game_window.h"
-#include "game/lobby/pets/game_pet_handle.h"
 
 namespace ZtGame {
 namespace {

@@ -63,6 +63,24 @@ TEST_F(PetScreensTest, QuickMealsShowEveryBoxInOneShow) {
   EXPECT_TRUE(pet->TreasureData->GotRewards.empty());
 }
 
+TEST_F(PetScreensTest, TheLastBoxEndsTheMealsAndTheRedDot) {
+  StartWithPet();
+  PPetItemData& record = *PetRecords::RecordOfPet(kFish);
+  record.set_loveenergy(kLoveForBox - 10);
+  record.set_currentclaimcount(PetRecords::RowOfPet(kFish)->TreasureBoxMaxClaimCount - 1);
+  OpenFeedingWith({.FoodId = 9001, .FoodOwn = Held(9001), .FoodNeedOnce = 1});
+  ASSERT_TRUE(pet->HasRedDot);
+
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap(*Find("btnFeed"));
+    driver.Wait(0.3f);
+  }
+  EXPECT_EQ(PetDataManager::Instance().GetPetLoveEnergy(kFish), 10);
+  EXPECT_FALSE(pet->HasRedDot);
+  EXPECT_FALSE(Find("txtLoveProgress"));
+  EXPECT_TRUE(Find("TextTipWithArrow"));
+}
+
 TEST_F(PetScreensTest, TheEggShowEndsAfterItsFadeWithoutAPetEntry) {
   StartWithPet();
   bool claimed = false;
