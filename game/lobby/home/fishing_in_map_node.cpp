@@ -13,6 +13,7 @@
 #include "game/data/zt_event_type.h"
 #include "game/lobby/lobby_ui.h"
 #include "game/lobby/pets/open_feeding.h"
+#include "game/lobby/pets/pet_figure.h"
 
 namespace ZtGame {
 namespace {
@@ -39,9 +40,8 @@ void FishingInMapNode::OnUpdateFishUI() {
   petNodeHolder_ = GetNode().Find("holder");
   if (petId <= 0 || petNode_ || !petNodeHolder_) return;
 
-  petNode_ = Instantiate(PetDataManager::Instance().GetPetImage(petId), *petNodeHolder_);
+  petNode_ = CreatePetFigure(petId, *petNodeHolder_).GetNode();
   petNode_->SetName("swimingPet");
-  ShowChild(*petNode_, "TextPro", false);
   const Vec2 playPoint = Const::Slots().PlayLevelWorldPos;
   petNodeHolder_->SetWorldPosition(playPoint + kStartWorldOffset);
   BindClick(*petNodeHolder_, this, [this] { OnFeedPet(); });
