@@ -74,6 +74,11 @@ std::optional<ChallengeRecipe::CurveRow> NewTileFillData(const FillRequest& requ
   return ChallengeRecipe::CurveRow{row.Seed, row.FillCount};
 }
 
+void HandLevelConstFill(const FillRequest& request, ChallengeBoard& board) {
+  const NormalLevelConstFill* row = request.IsMapLevel() ? FillSupport::ConstFillRow(request) : nullptr;
+  if (row) ApplyChallengeConstFill(*row, request.constFill, board.kinds, board.deal);
+}
+
 }  // namespace
 
 Deal HandleTileFillData::TileFillFunction(const PTilePart& part, const FillRequest& request) {
@@ -86,9 +91,7 @@ Deal HandleTileFillData::TileFillFunction(const PTilePart& part, const FillReque
   SeededRandom chance = FillSupport::Chance();
   ChallengeBoard board = DealChallenge(part, Recipe(request, level), chance);
   if (board.droppedOctopusGroups > 0) Log::Error("Level {} asks for too many octopus colours", request.levelId);
-  if (const auto* row = FillSupport::ConstFillRow(request); row && request.IsMapLevel()) {
-    ApplyChallengeConstFill(*row, request.constFill, board.kinds, board.deal);
-  }
+  HandLevelConstFill(request, board);
   currRandomSeed = board.deal.seed;
   currentFillTypeCount = board.deal.kinds;
   calculateDiff = board.plan.calculateDiff;

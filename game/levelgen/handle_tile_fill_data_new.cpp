@@ -45,6 +45,10 @@ int EasedValue(int levelId, int plays) {
   return WinLoseValue() - (steps.empty() ? 0 : steps[std::min<size_t>(steps.size(), plays) - 1]);
 }
 
+void HandLevelConstFill(const FillRequest& request, const std::vector<TileTypeInfo>& kinds, Deal& deal) {
+  if (const auto* row = FillSupport::ConstFillRow(request)) ApplyClassicConstFill(*row, request.constFill, kinds, deal);
+}
+
 }  // namespace
 
 Deal HandleTileFillDataNew::TileFillFunction(const PTilePart& part, const FillRequest& request) {
@@ -109,7 +113,7 @@ Deal HandleTileFillDataNew::HandleLevelFillType(const PTilePart& part, const Fil
   faces = CompleteFaces(std::move(faces), TileFillGoodsMgr::Instance().GetTileConfigs(), count);
   const std::vector<TileTypeInfo> kinds = ShareTriples(faces, part.total_tiles());
   Deal deal = DealClassic(part, kinds, currRandomSeed);
-  if (const auto* row = FillSupport::ConstFillRow(request)) ApplyClassicConstFill(*row, request.constFill, kinds, deal);
+  HandLevelConstFill(request, kinds, deal);
   return deal;
 }
 

@@ -28,6 +28,14 @@ Deal ExploreFillFunction(const PTilePart& part, int levelId) {
   return HandleTileFillDataExplore::TileFillFunction(part, plays >= part.difficulty() ? kExploreReduction : 0);
 }
 
+// The kinds of a triple fill id; none without an entry in the table.
+std::vector<TileTypeInfo> ReadDyanstyConfig(int fillId, int levelGrade) {
+  const auto* table = ConfigManager::Instance().GetConfigDataSync<TripleFillTable>("tt_list");
+  const int key = fillId - FillIdRange::TripleLevel.Min;
+  if (!table || !table->contains(key)) return {};
+  return SplitKindsByGrade(table->at(key), levelGrade);
+}
+
 }  // namespace
 
 LevelDealer::LevelDealer() : handleDynamicDifficulty([] { return Random::Value(); }) {}
@@ -61,12 +69,9 @@ Deal HandleTileFillDataExplore::TileFillFunction(const PTilePart& part, int redu
 }
 
 Deal HandleTileFillDataTriple::TileFillFunction(const PTilePart& part, int fillId, int levelGrade) {
-  const auto* table = ConfigManager::Instance().GetConfigDataSync<TripleFillTable>("tt_list");
-  const int key = fillId - FillIdRange::TripleLevel.Min;
-  const std::vector<int> counts = table && table->contains(key) ? table->at(key) : std::vector<int>();
-  Deal deal = DealTriple(part, SplitKindsByGrade(counts, levelGrade), Random::Range(0, kTripleSeeds));
+  Deal deal = DealTriple(part, ReadDyanstyConfig(fillId, levelGrade), Random::Range(0, kTripleSeeds));
   if (const auto faceless = std::ranges::count(deal.faces, kNoFace); faceless > 0) {
-    Log::Error("The tt_list entry {} is {} tiles short", key, faceless);
+    Log::Error("The tt_list entry of fill id {} is {} tiles short", fillId, faceless);
   }
   return deal;
 }

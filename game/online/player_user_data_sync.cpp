@@ -150,7 +150,8 @@ void PlayerUserDataSync::SendPlayerLoginTime() {
 
 void PlayerUserDataSync::OnPlayerLoginResp(const std::string& payload) {
   const auto answer = ReadSyncAnswer(payload);
-  if (!answer) return;
+  // An answer that names no account would wipe the stored ids.
+  if (!answer || answer->userid() <= 0) return;
   SetUserId(answer->userid());
   UserCacheMgr::Instance().SetUserFbId(answer->fbid());
   UserCacheMgr::Instance().SetUserFbStatus(answer->fbstatus());

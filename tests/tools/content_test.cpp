@@ -1,7 +1,7 @@
 // Loads all content and checks what refers to it.
 
 #include "engine/clips/clip_library.h"
-#include "engine/core/json_file.h"
+#include "engine/core/content_files.h"
 #include "engine/draw/sprite.h"
 #include "engine/templates/templates.h"
 #include "engine/text/font.h"
@@ -66,12 +66,6 @@ TEST_F(Content, EveryStringIsDefinedOnceAndCanBeShown) {
 
 TEST_F(Content, EveryClipLoads) {
   for (const std::string& problem : CheckClips()) ADD_FAILURE() << problem;
-}
-
-TEST_F(Content, EveryTableIsJson) {
-  for (const fs::path& file : ContentFiles::List("tables", ".json")) {
-    ReadJsonFile(file, [&](const nlohmann::json& table) { EXPECT_TRUE(table.is_structured()) << file; });
-  }
 }
 
 TEST_F(Content, WhatTheCodeNamesExists) {

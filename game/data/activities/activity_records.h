@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/config/reward_config.h"
+#include "game/data/goods/adapter_reward_item_cfg.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "platform/clock.h"
 
@@ -33,9 +34,8 @@ inline std::vector<EnumPlayingStatus> ToStatuses(const StatusList& statuses) {
 }
 
 inline std::vector<RewardItemCfg> ToRewards(const PRewardItems& gift) {
-  std::vector<RewardItemCfg> rewards;
-  for (const PRewardItem& item : gift.rewards()) rewards.push_back({item.id(), item.num()});
-  return rewards;
+  return AdapterRewardItemCfg::Adapter(
+      gift.rewards(), [](RewardItemCfg& reward, const PRewardItem& item) { reward = {item.id(), item.num()}; });
 }
 
 // Empty for an index outside the list.

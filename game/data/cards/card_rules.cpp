@@ -59,7 +59,7 @@ std::vector<int> Draw(Cards cards, std::span<const int> owned, int count, int fi
   std::erase_if(missing, [&](int cardId) { return Owns(owned, cardId); });
 
   std::vector<int> drawn;
-  // A chest never gives the one card that is missing last.
+  // A card that alone is missing is never drawn: the last two have to come in one chest.
   if (missing.size() > 1) {
     const float chance = static_cast<float>(missing.size()) / static_cast<float>(normalCount);
     for (int i = 0; i < count; ++i) {

@@ -2,12 +2,8 @@
 
 #include "framework/storage/local_pref_keys.h"
 
-#include "framework/storage/local_pref_keys.h"
-
 // The game's keys in the settings store, together with the framework's.
 namespace ZtGame::GameLocalPrefKeys {
-
-using namespace ZtFramework::LocalPrefKeys;
 
 using namespace ZtFramework::LocalPrefKeys;
 

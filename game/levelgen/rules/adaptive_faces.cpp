@@ -13,20 +13,42 @@ constexpr float kEvenChance = 0.5f;
 
 auto Count(const std::vector<int>& faces, int face) { return std::ranges::count(faces, face); }
 
+// The faces that occur exactly `count` times, or that often and more, each once.
+std::vector<int> GetCountList(const std::vector<int>& faces, int count, bool atLeast) {
+  std::vector<int> found;
+  for (const int face : faces) {
+    const auto copies = Count(faces, face);
+    if ((atLeast ? copies >= count : copies == count) && Count(found, face) == 0) found.push_back(face);
+  }
+  return found;
+}
+
+// The faces of the free tiles and of those that only free tiles cover.
+std::vector<int> CaculateTwoLayerTile(std::span<const BoardTile> board) {
+  std::vector<int> freeNumbers;
+  for (const BoardTile& tile : board) {
+    if (tile.upTiles.empty()) freeNumbers.push_back(tile.number);
+  }
+  const auto isFree = [&](int number) { return Count(freeNumbers, number) > 0; };
+  std::vector<int> faces;
+  for (const BoardTile& tile : board) {
+    if (std::ranges::all_of(tile.upTiles, isFree)) faces.push_back(tile.face);
+  }
+  return faces;
+}
+
+// Whether free tiles complete a triple with a face of which the bar holds `held`.
+bool CanComplete(const BoardFaces& board, int held) {
+  return std::ranges::any_of(GetCountList(board.bar, held, false),
+                             [&](int face) { return held + Count(board.free, face) >= 3; });
+}
+
 }  // namespace
 
 BoardFaces ReadBoardFaces(std::vector<int> bar, std::span<const BoardTile> board, int slots) {
-  BoardFaces faces{.bar = std::move(bar), .slots = slots};
-  std::vector<int> freeNumbers;
+  BoardFaces faces{.bar = std::move(bar), .reachable = CaculateTwoLayerTile(board), .slots = slots};
   for (const BoardTile& tile : board) {
-    if (!tile.upTiles.empty()) continue;
-    freeNumbers.push_back(tile.number);
-    faces.free.push_back(tile.face);
-  }
-  for (const BoardTile& tile : board) {
-    if (std::ranges::all_of(tile.upTiles, [&](int upper) { return Count(freeNumbers, upper) > 0; })) {
-      faces.reachable.push_back(tile.face);
-    }
+    if (tile.upTiles.empty()) faces.free.push_back(tile.face);
   }
   return faces;
 }
@@ -35,17 +57,15 @@ int HandleDynamicDifficulty::CalculateDangerousValue(const BoardFaces& board) {
   const int held = static_cast<int>(board.bar.size());
   if (held == 0) return 0;
   const bool nearlyFull = board.slots - held < 2;
-  const auto isPair = [&](int face) { return Count(board.bar, face) == 2; };
-  const auto makesTriple = [&](int face) { return Count(board.bar, face) + Count(board.reachable, face) >= 3; };
-  const auto canClear = [&](int face) {
-    if (isPair(face)) return Count(board.free, face) >= 1;
-    return !nearlyFull && Count(board.bar, face) == 1 && Count(board.free, face) >= 2;
-  };
+  std::vector<int> inReach = board.reachable;
+  inReach.insert(inReach.end(), board.bar.begin(), board.bar.end());
+
   int score = held;
-  if (std::ranges::none_of(board.bar, isPair)) ++score;
+  if (GetCountList(board.bar, 2, false).empty()) ++score;
   if (nearlyFull) ++score;
-  if (std::ranges::none_of(board.reachable, makesTriple) && std::ranges::none_of(board.bar, makesTriple)) ++score;
-  return score + (std::ranges::any_of(board.bar, canClear) ? -1 : 1);
+  if (GetCountList(inReach, 3, true).empty()) ++score;
+  const bool reliefInSight = CanComplete(board, 2) || (!nearlyFull && CanComplete(board, 1));
+  return score + (reliefInSight ? -1 : 1);
 }
 
 size_t HandleDynamicDifficulty::ClassOf(const BoardFaces& board, int face) {

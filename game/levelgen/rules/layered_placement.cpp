@@ -8,10 +8,10 @@
 namespace ZtGame {
 namespace {
 
-constexpr int kAttempts = 20;
-constexpr int kCandidatesPerKind = 15;
+constexpr int int_forAllCount = 20;    // attempts at most
+constexpr int int_forEveryCount = 15;  // candidates tried for each kind
+constexpr float float_dValue = 0.01f;  // accepted distance from the goal
 constexpr size_t kFinalists = 5;
-constexpr float kAcceptedError = 0.01f;
 constexpr float kAimStep = 0.05f;
 constexpr float kErrorBeforeAnyAttempt = 10000;
 constexpr int kGiveUpLimit = 30;
@@ -44,19 +44,13 @@ void CalculateFillTypeDifficulty(FillTypeInfo& info) {
 class LayerAllotter {
  public:
   LayerAllotter(const std::vector<int>& capacities, int baseLimit, SeededRandom& random)
-      : remain_(capacities), limits_(capacities.size()), baseLimit_(baseLimit), random_(random) {}
+      : remain_(capacities), layerMaxCount_(capacities.size()), baseLimit_(baseLimit), random_(random) {}
 
   // `kindsLeft` counts this kind too.
   std::optional<FillTypeInfo> Allot(int index, int triples, int kindsLeft, float targetDiff) {
     FillTypeInfo info{.index = index, .groupCount = triples, .layerCounts = std::vector<int>(remain_.size())};
     if (!HandleFillTypeTopAndBottom(info, kindsLeft)) return std::nullopt;
-    if (kindsLeft == 1) {
-      for (int layer = info.top; layer <= info.bottom; ++layer) info.layerCounts[layer] = remain_[layer];
-    } else if (info.top == info.bottom) {
-      info.layerCounts[info.bottom] = triples * kTilesPerTriple;
-    } else {
-      info.layerCounts = BestCandidate(info, targetDiff);
-    }
+    HandleFillTypeLayer(info, kindsLeft == 1, targetDiff);
     for (int layer = info.top; layer <= info.bottom; ++layer) remain_[layer] -= info.layerCounts[layer];
     CalculateFillTypeDifficulty(info);
     return info;
@@ -74,31 +68,47 @@ class LayerAllotter {
   int RoomInSpan(const FillTypeInfo& info, bool isLastKind) const {
     int room = 0;
     for (int layer = info.top; layer <= info.bottom; ++layer) {
-      room += isLastKind ? remain_[layer] : std::min(remain_[layer], limits_[layer]);
+      room += isLastKind ? remain_[layer] : std::min(remain_[layer], layerMaxCount_[layer]);
     }
     return room;
+  }
+
+  // A layer allows the base limit on top of its even share for each kind that is left.
+  void CalculateLayerMaxCount(int kindsLeft) {
+    for (size_t layer = 0; layer < remain_.size(); ++layer) {
+      layerMaxCount_[layer] = std::max(0, std::min(remain_[layer], baseLimit_ + remain_[layer] / kindsLeft));
+    }
   }
 
   // Spans the layers that have room and raises their limits until the kind fits.
   bool HandleFillTypeTopAndBottom(FillTypeInfo& info, int kindsLeft) {
     info.top = NearestWithRoom(0, LastLayer());
     info.bottom = NearestWithRoom(LastLayer(), info.top);
-    for (size_t layer = 0; layer < remain_.size(); ++layer) {
-      limits_[layer] = std::max(0, std::min(remain_[layer], baseLimit_ + remain_[layer] / kindsLeft));
+    CalculateLayerMaxCount(kindsLeft);
+    while (layerMaxCount_[0] <= kGiveUpLimit && RoomInSpan(info, kindsLeft == 1) < info.groupCount * kTilesPerTriple) {
+      for (int& limit : layerMaxCount_) ++limit;
     }
-    while (limits_[0] <= kGiveUpLimit && RoomInSpan(info, kindsLeft == 1) < info.groupCount * kTilesPerTriple) {
-      for (int& limit : limits_) ++limit;
+    return layerMaxCount_[0] <= kGiveUpLimit;
+  }
+
+  // Decides the kind's tiles on each layer of its span; the last kind takes whatever is left.
+  void HandleFillTypeLayer(FillTypeInfo& info, bool isLastKind, float targetDiff) {
+    if (isLastKind) {
+      for (int layer = info.top; layer <= info.bottom; ++layer) info.layerCounts[layer] = remain_[layer];
+    } else if (info.top == info.bottom) {
+      info.layerCounts[info.bottom] = info.groupCount * kTilesPerTriple;
+    } else {
+      info.layerCounts = BestCandidate(info, targetDiff);
     }
-    return limits_[0] <= kGiveUpLimit;
   }
 
   // Of the candidates nearest to the target, the most even one.
   std::vector<int> BestCandidate(const FillTypeInfo& span, float targetDiff) {
-    std::vector<FillTypeInfo> candidates(kCandidatesPerKind, span);
+    std::vector<FillTypeInfo> candidates(int_forEveryCount, span);
     for (FillTypeInfo& candidate : candidates) {
       ++candidate.layerCounts[span.top];
       ++candidate.layerCounts[span.bottom];
-      Distribute(candidate, span.groupCount * kTilesPerTriple - 2);
+      NewHandleFillTypeLayerCount(candidate, span.groupCount * kTilesPerTriple - 2);
       CalculateFillTypeDifficulty(candidate);
     }
     ListSort(candidates, [&](const FillTypeInfo& candidate) { return std::abs(candidate.diff - targetDiff); });
@@ -108,12 +118,12 @@ class LayerAllotter {
   }
 
   // Walks the span from both ends inwards, again and again, until all tiles have a layer.
-  void Distribute(FillTypeInfo& info, int tiles) {
+  void NewHandleFillTypeLayerCount(FillTypeInfo& info, int tiles) {
     const int layers = info.bottom - info.top + 1;
     for (int step = 0; tiles > 0; step = (step + 1) % layers) {
       const int layer = step % 2 == 0 ? info.top + step / 2 : info.bottom - step / 2;
       int& count = info.layerCounts[layer];
-      const int room = std::min({limits_[layer] - count, remain_[layer] - count, tiles});
+      const int room = std::min({layerMaxCount_[layer] - count, remain_[layer] - count, tiles});
       if (room <= 0) continue;
       const int drawn = random_.Next(0, room + 1);
       count += drawn;
@@ -122,7 +132,7 @@ class LayerAllotter {
   }
 
   std::vector<int> remain_;
-  std::vector<int> limits_;
+  std::vector<int> layerMaxCount_;
   int baseLimit_;
   SeededRandom& random_;
 };
@@ -168,6 +178,13 @@ class FacePlacer {
   FacePlacer(const PTilePart& part, int dispersedPercent, SeededRandom& random, Deal& deal)
       : part_(part), layers_(SortLayerTile(part)), dispersedPercent_(dispersedPercent), random_(random), deal_(deal) {}
 
+  void RandomFillTypeLayerPosition(int face, const FillTypeInfo& info, std::vector<int>& capacities) {
+    for (int depth = info.top; depth <= info.bottom; ++depth) {
+      Place(face, info.layerCounts[depth], depth, capacities[depth]);
+    }
+  }
+
+ private:
   void Place(int face, int count, size_t depth, int& capacity) {
     std::vector<int> placed;
     for (; count > 0; --count, --capacity) {
@@ -181,7 +198,6 @@ class FacePlacer {
     }
   }
 
- private:
   // None when the draw falls on a position inside a shell.
   std::optional<int> DrawTile(size_t depth, int capacity, const std::vector<int>& placed) {
     if (depth >= layers_.size()) return std::nullopt;
@@ -232,7 +248,7 @@ std::optional<LayerPlan> PlanLayers(std::span<const TileTypeInfo> kinds, const s
   float aim = goal.difficulty;
   // Each attempt's sum starts from the result of the one before; shipped seeds depend on that.
   float reached = 0;
-  for (int attempt = 0; attempt < kAttempts && bestError >= kAcceptedError; ++attempt) {
+  for (int attempt = 0; attempt < int_forAllCount && bestError >= float_dValue; ++attempt) {
     auto infos = Attempt(kinds, LayerAllotter(capacities, BaseLayerLimit(goal), random), aim);
     if (!infos) return std::nullopt;
     for (const FillTypeInfo& info : *infos) reached += info.diff;
@@ -251,9 +267,7 @@ void PlaceOnLayers(const PTilePart& part, std::span<const TileTypeInfo> kinds, c
                    std::vector<int> capacities, int dispersedPercent, SeededRandom& random, Deal& deal) {
   FacePlacer placer(part, dispersedPercent, random, deal);
   for (const FillTypeInfo& info : plan.selectFillTypeList) {
-    for (int depth = info.top; depth <= info.bottom; ++depth) {
-      placer.Place(kinds[info.index].typeId, info.layerCounts[depth], depth, capacities[depth]);
-    }
+    placer.RandomFillTypeLayerPosition(kinds[info.index].typeId, info, capacities);
   }
 }
 

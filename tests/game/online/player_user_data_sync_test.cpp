@@ -201,5 +201,21 @@ TEST_F(PlayerUserDataSyncTest, SendsNothingWhileSynchronisationIsOff) {
   EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 
+TEST_F(PlayerUserDataSyncTest, ALoginAnswerWithoutAnAccountIsIgnored) {
+  Cache().SetUserId(kUserId);
+  Cache().SetUserFbId("someone");
+  peer.On(Code::GR_SYNC_PLAYER_LOGIN, [](const std::string&) {
+    PSyncAllDataRsp answer;
+    answer.set_otherdata(R"({"StarCount":"9"})");
+    return answer.SerializeAsString();
+  });
+  Start();
+  EXPECT_THAT(TakeRequests(), ElementsAre(Code::GR_HTTP_FORWARD_GET_ACCESSTOKEN, Code::GR_SYNC_PLAYER_LOGIN));
+  EXPECT_EQ(Cache().UserId(), kUserId);
+  EXPECT_EQ(GlobalInfo::Instance().UserId, kUserId);
+  EXPECT_EQ(Cache().UserFbId(), "someone");
+  EXPECT_EQ(Cache().CurrentStarCount(), 0);
+}
+
 }  // namespace
 }  // namespace ZtGame

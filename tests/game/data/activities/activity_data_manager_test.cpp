@@ -1,13 +1,21 @@
 #include "game/data/activities/activity_data_manager.h"
 
+#include <gmock/gmock.h>
+
+#include "framework/telemetry/log_event_helper.h"
 #include "game/data/map/feature_data_manager.h"
 #include "platform/clock.h"
+#include "tests/support/action_log_entries.h"
 #include "tests/support/progress_fixture.h"
+#include "tests/support/recording_analytics.h"
 
 namespace ZtGame {
 namespace {
 
 using platform::DateTime;
+using testing::ElementsAre;
+using testing::StartsWith;
+using tests::TakeEntries;
 using enum ZtEventType;
 using Statuses = std::vector<EnumPlayingStatus>;
 using Rewards = std::vector<RewardItemCfg>;
@@ -259,6 +267,51 @@ TEST_P(ActivitiesInZone, TheFirstWinOfADayPaysOnceAlsoOnNewYearsDay) {
   PassMinutes(1);
   WinUpTo(3);
   EXPECT_FALSE(Manager().IsFirstWinFinishedInLife());
+}
+
+// An entry 30001 lists the undos, matches and shuffles received, then their source.
+class ActivityTelemetry : public Activities {
+ protected:
+  ActivityTelemetry() { LogEventHelper::SetInited(); }
+
+  tests::RecordingAnalytics& analytics = tests::RecordingAnalytics::Install();
+};
+
+TEST_F(ActivityTelemetry, ADirectGiftIsLoggedByNumberAndAnAdsGiftByItsPlainContents) {
+  Open("activity_dailybouns");
+  Post(E_NOTIFY_DAILY_BONUS_TAKE_REWARD);
+  Post(E_NOTIFY_DAILY_BONUS_WATCH_AD);
+  EXPECT_THAT(analytics.Take(), ElementsAre("gift_0_claim", "gift_1_claim", StartsWith("got_items entry=5 ")));
+  EXPECT_THAT(TakeEntries(), ElementsAre("61002 0|||", StartsWith("30001 0,2,0|5|")));
+}
+
+TEST_F(ActivityTelemetry, OnlyTheLastFlipChanceAndAWonFlipAreLogged) {
+  Open("activity_fanfan", R"("Refresh": 1, "LimitedTimes": 2, "LevelStep": 1)");
+  for (int win = 0; win < 3; ++win) Manager().OnGameWin(-1);
+  for (const bool won : {false, true}) Post(E_NOTIFY_FLOP_GAME_RESULT, won);
+  EXPECT_THAT(analytics.Take(), ElementsAre("flop_chance", StartsWith("got_items entry=4 "), "flop_win"));
+  EXPECT_THAT(TakeEntries(), ElementsAre("60001 |||", StartsWith("30001 3,0,0|4|")));
+}
+
+TEST_F(ActivityTelemetry, FishTasksAndTheChestsThatTheyOpenAreCountedFromOne) {
+  Open("activity_savefish");
+  WinUpTo(4);
+  EXPECT_THAT(analytics.Take(), ElementsAre("victory_chest_get", "victory_chest_get", "dailytask_finished_1",
+                                            "victory_chest_get", "dailytask_finished_2", "victory_chest_get"));
+  EXPECT_THAT(TakeEntries(), ElementsAre("62001 1|||", "62001 2|||"));
+
+  for (int claim = 0; claim < 2; ++claim) Post(E_NOTIFY_SAVE_FISH_ACTIVITY_TAKE_DAILY_TASK_REWARD, 1);
+  EXPECT_THAT(analytics.Take(), ElementsAre("dailytask_claim_2", StartsWith("got_items entry=6 "),
+                                            "dailytask_weenky_claim1", StartsWith("got_items entry=7 ")));
+  EXPECT_THAT(TakeEntries(),
+              ElementsAre("62002 2|||", StartsWith("30001 0,0,0|6|"), "62003 1|||", StartsWith("30001 0,1,0|7|")));
+}
+
+TEST_F(ActivityTelemetry, TheFirstWinIsLoggedWhenGrantedAndWhenOpened) {
+  Open("winfirst_onday");
+  WinUpTo(2);
+  for (int claim = 0; claim < 2; ++claim) Manager().ClaimFirstWinReward();
+  EXPECT_THAT(TakeEntries(), ElementsAre("64001 |||", "64002 |||", StartsWith("30001 1,0,0|10|")));
 }
 
 }  // namespace

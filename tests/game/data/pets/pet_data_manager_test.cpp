@@ -1,13 +1,20 @@
 #include "game/data/pets/pet_data_manager.h"
 
+#include <gmock/gmock.h>
+
+#include "framework/telemetry/log_event_helper.h"
 #include "platform/clock.h"
 #include "schemas/game_sync.pb.h"
+#include "tests/support/action_log_entries.h"
 #include "tests/support/progress_fixture.h"
+#include "tests/support/recording_analytics.h"
 
 namespace ZtGame {
 namespace {
 
 using platform::DateTime;
+using testing::ElementsAre;
+using testing::StartsWith;
 
 // Three pets whose eggs are given at levels 25, 10 and 30, and one food, of which a feeding takes two.
 class Pets : public tests::ProgressFixture {
@@ -150,6 +157,20 @@ TEST_P(PetsInZone, TimesKeepTheirInstantThroughTheServer) {
   EXPECT_EQ(Echo().pets(0).cyclestarttime(), gotAt);
   EXPECT_EQ(DateTime::FromBinary(Manager().HasEggInHatching()->HatchingEndTime), DateTime(2027, 7, 1, 2, 0));
   EXPECT_EQ(DateTime::FromBinary(Manager().GetPetTreasureData(7001)->NextFlushUpdateTime), DateTime(2027, 7, 2));
+}
+
+TEST_F(Pets, EggsEveryAttemptToFeedAndBoxesAreLogged) {
+  auto& analytics = tests::RecordingAnalytics::Install();
+  LogEventHelper::SetInited();
+  UserAssetMgrExd::AddItemWithQuality(8002, 1);
+  Manager().ForceHatchingEggFinished();
+  for (int opening = 0; opening < 2; ++opening) Manager().SetEggOpen(8002, 2);
+  Manager().GotFood(9001, 4);
+  for (int feeding = 0; feeding < 3; ++feeding) Manager().FeedPet(7002, 9001);
+
+  EXPECT_THAT(analytics.Take(), ElementsAre("egg_get", StartsWith("got_items entry=10 ")));
+  EXPECT_THAT(tests::TakeEntries(), ElementsAre("63001 8002|||", "63002 8002|2||", "63003 7002|||", "63003 7002|||",
+                                                "63004 7002|||", StartsWith("30001 1,0,0|10|"), "63003 7002|||"));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "framework/telemetry/action_log_files.h"
 #include "framework/telemetry/log_event_helper.h"
 #include "framework/telemetry/mt_operation_manager.h"
 #include "game/data/ids/const_slots.h"
 #include "game/data/ids/goods_ids.h"
 #include "game/levelgen/game_battle_persistent_data_helper.h"
 #include "game/online/telemetry/board_reporter.h"
+#include "tests/support/action_log_entries.h"
 #include "tests/support/player_fixture.h"
 #include "tests/support/recording_analytics.h"
 
@@ -17,23 +17,11 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using tests::TakeEntries;
 
 class TelemetryHubTest : public tests::PlayerFixture {
  protected:
   TelemetryHubTest() { LogEventHelper::SetInited(); }
-
-  // The action-log entries since the last call, as "operation value|value|value|value".
-  static std::vector<std::string> TakeEntries() {
-    MTOperationManager::GetInstance().SaveLogNotConnect();
-    const auto batch = ActionLogFiles().ReadCache().value_or(ActionLogFiles::Batch());
-    ActionLogFiles().DeleteBoth();
-    std::vector<std::string> entries;
-    for (const auto& entry : batch.log_info()) {
-      entries.push_back(fmt::format("{} {}|{}|{}|{}", entry.log_number(), entry.field1(), entry.field2(),
-                                    entry.field3(), entry.field4()));
-    }
-    return entries;
-  }
 
   tests::RecordingAnalytics& analytics = tests::RecordingAnalytics::Install();
   GameBuryingPointManager& hub = GameBuryingPointManager::Instance();
