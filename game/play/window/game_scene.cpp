@@ -1,7 +1,9 @@
 #include "game/play/window/game_scene.h"
 
 #include "engine/task/wait.h"
+#include "engine/templates/templates.h"
 #include "framework/assets/asset_bundle_cache_manager.h"
+#include "framework/startup/global_info.h"
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/app/scenes/scene_starter.h"
 #include "game/data/transform_asset_manager.h"
@@ -46,6 +48,8 @@ Task<> GameScene::SetUp() {
   scene.At("GameBgWindow").GetOrAdd<GameBgWindow>().InitBg();
   scene.At("GameWindow").GetOrAdd<GameWindow>();
   scene.At("TestCanvas").SetActive(false);
+  // The template names its component, which the programs register from the tools.
+  if (DeployOption::Instance().developerTools) Instantiate("LevelTools", scene);
   co_await Delay(kBuildTime);
   scene.Add<SceneStarter>();
 }
