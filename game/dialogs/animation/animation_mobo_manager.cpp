@@ -19,7 +19,7 @@ AfterCollectionActions RefreshLivesOnArrival() {
   return {{EnumGoodType::Life, [] { ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_HEART_UPDATE); }}};
 }
 
-std::unique_ptr<BaseAnimation> MakeChestShow(const std::vector<RewardItem>& items) {
+std::unique_ptr<IPlayAnimation> MakeChestShow(const std::vector<RewardItem>& items) {
   if (std::ranges::any_of(items, &RewardItem::IsCard)) return std::make_unique<GotItemAndCardInChestAnimation>();
   return std::make_unique<GotTreasureBoxAnimation>();
 }
@@ -87,7 +87,7 @@ Task<> AnimationMoboManager::OpenOceanChestWithId(int animationId, const std::ve
                    .AfterCollectionAnimationFunc = RefreshLivesOnArrival()});
 }
 
-Task<> AnimationMoboManager::PlayShow(std::unique_ptr<BaseAnimation> show, TreasureBoxAnimationData data) {
+Task<> AnimationMoboManager::PlayShow(std::unique_ptr<IPlayAnimation> show, TreasureBoxAnimationData data) {
   const ScopeExit clean([&show] { show->Clean(); });
   show->SetEnterData(std::move(data));
   // The layer outlives scenes, and a show must not cover the next one.

@@ -18,7 +18,7 @@
 
 namespace ZtGame {
 
-class BaseAnimation;
+class IPlayAnimation;
 struct HatchingEggData;
 struct TreasureBoxAnimationData;
 struct UserAssetItem;
@@ -51,7 +51,7 @@ class AnimationMoboManager : public ComponentSingleton<AnimationMoboManager> {
   virtual Task<> OpenOceanChestWithId(int animationId, const std::vector<UserAssetItem>& items,
                                       std::string treasureChestName, RewardFlyTable whereToFly);
   // Plays any show to its end or until the scene is left, and cleans up after it.
-  Task<> PlayShow(std::unique_ptr<BaseAnimation> show, TreasureBoxAnimationData data);
+  Task<> PlayShow(std::unique_ptr<IPlayAnimation> show, TreasureBoxAnimationData data);
 
   // The collected-goods show: coins, pearls, unlimited lives and the level chest.
 

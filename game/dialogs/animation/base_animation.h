@@ -35,19 +35,26 @@ struct TreasureBoxAnimationData {
   std::optional<AfterCollectionActions> AfterCollectionAnimationFunc;
 };
 
-// A show that plays once, in a window on the animation layer: `SetEnterData`, await `Play`, then `Clean`.
-class BaseAnimation : public Object {
+// A show that plays once: `SetEnterData`, await `Play`, then `Clean`.
+class IPlayAnimation : public Object {
  public:
   Action BeforePlayItAction;
   Action AfterPlayItAction;
   Action CleanAction;
 
-  // Also sorts the rewards into the order in which they are shown.
-  void SetEnterData(TreasureBoxAnimationData data);
+  virtual void SetEnterData(TreasureBoxAnimationData data) = 0;
   // Answers 0; it is cancelled by `Clean`.
   virtual Task<int> Play() = 0;
-  // Removes the window and stops whatever the show was still doing.
-  virtual void Clean();
+  // Removes what the show has put up and stops whatever it was still doing.
+  virtual void Clean() = 0;
+};
+
+// A show in a window on the animation layer.
+class BaseAnimation : public IPlayAnimation {
+ public:
+  // Also sorts the rewards into the order in which they are shown.
+  void SetEnterData(TreasureBoxAnimationData data) override;
+  void Clean() override;
 
  protected:
   void OpenWindow(std::string_view name);

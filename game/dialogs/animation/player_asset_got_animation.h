@@ -9,15 +9,27 @@
 
 namespace ZtGame {
 
-// How a counter answers the rewards that fly to it. This one only bumps.
-class PlayerAssetGotAnimation : public Component {
+// How a counter answers the rewards that fly to it.
+class IPlayerAssetTextGotAnimation {
  public:
+  virtual ~IPlayerAssetTextGotAnimation() = default;
+
   // The first of several arrivals, which together bring `add` within `seconds`.
-  virtual void OnPlayerAssetFirstArrive(std::int64_t /*add*/, float /*seconds*/) {}
-  void OnPlayerAssetArrive();
-  virtual void UpdateUI() {}
-  virtual void OnClean() { sequence_.Kill(); }
-  virtual Vec2 GetTargetPlayerAssetIconSize() const { return Vec2{0}; }
+  virtual void OnPlayerAssetFirstArrive(std::int64_t add, float seconds) = 0;
+  virtual void OnPlayerAssetArrive() = 0;
+  virtual void UpdateUI() = 0;
+  virtual void OnClean() = 0;
+  virtual Vec2 GetTargetPlayerAssetIconSize() const = 0;
+};
+
+// A counter that only bumps.
+class PlayerAssetGotAnimation : public Component, public IPlayerAssetTextGotAnimation {
+ public:
+  void OnPlayerAssetFirstArrive(std::int64_t /*add*/, float /*seconds*/) override {}
+  void OnPlayerAssetArrive() override;
+  void UpdateUI() override {}
+  void OnClean() override { sequence_.Kill(); }
+  Vec2 GetTargetPlayerAssetIconSize() const override { return Vec2{0}; }
 
  private:
   Tween sequence_;

@@ -32,11 +32,15 @@ void BrainRise::Start(const BrainGameLevelConfig& level, float endPosY) {
 void BrainRise::HandleProgressSpeed(float clearedShare) {
   if (nextStep_ >= steps_.size() || clearedShare < steps_[nextStep_].Progress) return;
   const float previous = std::exchange(speed_, steps_[nextStep_++].Speed);
-  ramp_.Cancel();
-  ramp_ = ChangeSpeed(previous, speed_);
+  ChangeSpeed(previous, speed_);
 }
 
-Task<> BrainRise::ChangeSpeed(float current, float target) {
+void BrainRise::ChangeSpeed(float current, float target) {
+  ramp_.Cancel();
+  ramp_ = ChangeSpeedBase(current, target);
+}
+
+Task<> BrainRise::ChangeSpeedBase(float current, float target) {
   for (int step = 1; step <= kRampSteps; ++step) {
     if (paused_) co_await WaitUntil([this] { return !paused_; });
     const float speed = Lerp(current, target, static_cast<float>(step) / kRampSteps);

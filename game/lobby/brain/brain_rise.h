@@ -24,7 +24,9 @@ class BrainRise : public Component {
   void SetPaused(bool paused);
 
  private:
-  Task<> ChangeSpeed(float current, float target);
+  // Replaces the ramp that is under way.
+  void ChangeSpeed(float current, float target);
+  Task<> ChangeSpeedBase(float current, float target);
   void RiseFor(float seconds);
 
   std::vector<SpeedInfo> steps_;

@@ -10,13 +10,16 @@
 #include "framework/audio/game_audio_manager.h"
 #include "framework/events/zt_event_center.h"
 #include "framework/telemetry/log_event_helper.h"
+#include "framework/ui/dialogs/popup_mgr.h"
 #include "game/data/goods/goods_mgr.h"
 #include "game/data/goods/user_asset_mgr.h"
 #include "game/data/transform_asset_manager.h"
+#include "game/data/user/user_cache_mgr.h"
 #include "game/data/zt_event_type.h"
 #include "game/dialogs/animation/animation_mobo_manager.h"
 #include "game/dialogs/components/prop_flip_node_view.h"
 #include "game/lobby/brain/brain_reward_draw.h"
+#include "game/lobby/brain/dialog_brain_train_game_win.h"
 #include "game/online/ads/ad_extention.h"
 #include "game/play/brain/brain_level.h"
 
@@ -120,6 +123,8 @@ void DialogBrainTrainWinToGetReward::OnPlayerPropNodeClick(Node& card) {
   buttonBar_->Require<Animator>().SetEnabled(true);
   content_->At("PickTip").SetActive(false);
   PutUnder(card, draw->picked);
+  // Booked with the grant, so that whoever quits now keeps the pick and cannot win another.
+  UserCacheMgr::Instance().SetBrainTrainLevelStatus(level->LevelId, PLAYING_REWARDED);
   UserAssetMgrExd::AddItemWithQuality(draw->picked.GoodsId, draw->picked.Num);
   rewardsToBeenTaken_ = draw->others;
   for (const Ref<Node>& other : cards_) {
@@ -167,6 +172,11 @@ Task<> DialogBrainTrainWinToGetReward::FlyCardsAway() {
 void DialogBrainTrainWinToGetReward::OnFreeExitClick() {
   LogEventHelper::LogEvent("brain_game_claim_free");
   Close();
+}
+
+void DialogBrainTrainWinToGetReward::GotoNextSuccessDialog() {
+  Close();
+  PopupMgr::Instance().Open<DialogBrainTrainGameWin>();
 }
 
 void DialogBrainTrainWinToGetReward::OnRetryBtnClick() {

@@ -22,6 +22,8 @@ class AnimationOverShowProps : public Component {
 class DialogBrainTrainWinToGetReward : public Popup4Base {
  public:
   Task<IDialogResult> WaitOpen() override { return WaitUntilGone(); }
+  // Closes, and opens the win dialog itself.
+  void GotoNextSuccessDialog();
 
  private:
   void OnCreate() override;

@@ -14,6 +14,7 @@
 #include "game/online/telemetry/user_behavior_mgr.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/special/handle_special_tile_manager.h"
+#include "game/play/window/game_over_base.h"
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {
@@ -116,6 +117,8 @@ void TileItemManager::GameProgressHandle() {
 }
 
 void TileItemManager::GameOverFailed() {
+  // The tap that filled the bar may have freed the last fish item too.
+  if (gameWindow->gameOverBase->IsWinCertain()) return CloseSlotScaleTip(true);
   if (FreeRevive()) {
     PopupMgr::Instance().Open<DialogGameRevive>();
   } else {

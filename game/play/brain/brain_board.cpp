@@ -39,8 +39,12 @@ BrainBoard::BrainBoard(const BrainGameLevelConfig& level, std::vector<TileFillBr
   const int triples = (level.TileCount + kTriple - 1) / kTriple;
   kinds_.resize(std::min({std::max(level.FillCount, kMinKinds), static_cast<int>(kinds_.size()), triples}));
   LayOut(triples * kTriple);
+  HandleTileItemFill(level.CreatValue);
+}
+
+void BrainBoard::HandleTileItemFill(int creatValue) {
   ShareOutTriples();
-  PlaceTriples(level.CreatValue);
+  PlaceTriples(creatValue);
   PlaceTheRest();
 }
 
@@ -70,15 +74,15 @@ void BrainBoard::PlaceTriples(int creatValue) {
     --kinds_[kind].groupCount;
     if (band == 2) {
       const int upper = inShortRow == 1 ? 1 : Random::Range(1, kTriple);
-      PlaceInRow(row, upper, kind);
-      PlaceInRow(row + 1, kTriple - upper, kind);
+      HandleRadomSelect(row, upper, kind);
+      HandleRadomSelect(row + 1, kTriple - upper, kind);
     } else {
-      for (int i = 0; i < band; ++i) PlaceInRow(row + i, kTriple / band, kind);
+      for (int i = 0; i < band; ++i) HandleRadomSelect(row + i, kTriple / band, kind);
     }
   }
 }
 
-void BrainBoard::PlaceInRow(int row, int count, int kind) {
+void BrainBoard::HandleRadomSelect(int row, int count, int kind) {
   std::vector<int> free = IndicesWhere(tiles_, [row](const Tile& tile) { return tile.row == row; });
   Random::Shuffle(free);
   for (const int tile : std::span(free).first(count)) tiles_[tile].kind = kind;

@@ -58,9 +58,11 @@ class BrainBoard {
 
  private:
   void LayOut(int tileCount);
+  void HandleTileItemFill(int creatValue);
   void ShareOutTriples();
   void PlaceTriples(int creatValue);
-  void PlaceInRow(int row, int count, int kind);
+  // Gives the kind to that many tiles of the row, drawn at random.
+  void HandleRadomSelect(int row, int count, int kind);
   void PlaceTheRest();
   int Count(BrainColour colour, bool onlyCleared) const;
 

@@ -21,6 +21,8 @@ class IFeatures : public Object {
   virtual bool GameProgressHandle() = 0;
   virtual void GameFished() = 0;
   virtual bool GameOver(GameResult result) = 0;
+  // Whether the win only waits for an animation, so that nothing may lose the level any more.
+  virtual bool IsWinCertain() const = 0;
 };
 
 }  // namespace ZtGame

@@ -27,6 +27,8 @@ class GameOverBase : public Object {
   // Shows the result, after the interstitial.
   virtual void GameOver(GameResult result) = 0;
 
+  // Whether a feature has as good as won the level, whatever the bar holds.
+  bool IsWinCertain() { return FeatureTakes(&IFeatures::IsWinCertain); }
   void GameSucess() { EndGame(GameResult::Success); }
   void GameFailed() { EndGame(GameResult::Failed); }
   // Shows the gold collection's bar if the level has one.

@@ -34,7 +34,7 @@ bool IsFishItem(const Ref<TileItemHandle>& tile) { return EnumTileType::FishItem
 
 }  // namespace
 
-void SaveFishBase::Init(GameWindow& window, TileItemManager& hub) {
+void SaveFishBase::InitData(GameWindow& window, TileItemManager& hub) {
   gameWindow = window;
   tileManager = hub;
 }
@@ -80,9 +80,15 @@ bool SaveFishBase::CreateSpecailTileItem() {
 }
 
 bool SaveFishBase::InitPage() {
+  InitPageBase(assets_.icon);
+  DelayedCall(this, kLayoutDelay, [this] { tileManager->saveFishLockPos = LockPositions(); });
+  return true;
+}
+
+void SaveFishBase::InitPageBase(std::string_view iconName) {
   gameWindow->object_FishUp->SetActive(true);
   Image& icon = *gameWindow->ima_FishIcon;
-  icon.SetSprite(assets_.icon);
+  icon.SetSprite(iconName);
   icon.GetNode().SetScale(kIconScale);
   icon.SetNativeSize();
   tileManager->saveFishCount = int_LastKeyCount = kKeys;
@@ -96,8 +102,6 @@ bool SaveFishBase::InitPage() {
 
   const int fishId = tileManager->UsePetImage() ? tileManager->gameData->PetId : saveFishKeyConfig.FishType;
   saveFishNode->Init(static_cast<float>(int_fishTime), fishId, saveFishKeyConfig.BlockType);
-  DelayedCall(this, kLayoutDelay, [this] { tileManager->saveFishLockPos = LockPositions(); });
-  return true;
 }
 
 void SaveFishBase::ShowKeyCount() {
@@ -115,7 +119,7 @@ void SaveFishBase::DisplayTimeFunction() {
 }
 
 void SaveFishBase::DisplayTime() {
-  if (tileManager->bool_isGameOver || !tileManager->bool_isFirstClick) return;
+  if (tileManager->bool_isGameOver || !tileManager->bool_isFirstClick || IsWinCertain()) return;
   if (!std::exchange(bool_isInitFishAni, true)) saveFishNode->StartGame();
   DisplayTimeBase();
   if (int_fishTime == 0) return GameFailed();

@@ -20,7 +20,7 @@ class TileItemHandle;
 // first tap. The third item to reach the fish wins the level; an empty board does not.
 class SaveFishBase : public IFeatures {
  public:
-  void Init(GameWindow& window, TileItemManager& hub) override;
+  void Init(GameWindow& window, TileItemManager& hub) override { InitData(window, hub); }
   float SlotMoveY() override;
   void AwakeInit() override;
   bool CreateSpecailTileItem() override;
@@ -29,6 +29,7 @@ class SaveFishBase : public IFeatures {
   void GameFished() override;
   // Takes every loss over, so these levels offer no paid revive.
   bool GameOver(GameResult result) override;
+  bool IsWinCertain() const override { return SaveFishSuccess(); }
 
  protected:
   // What a mode is made of.
@@ -60,6 +61,8 @@ class SaveFishBase : public IFeatures {
   Ref<Image> ima_saveFishProgress;
 
  private:
+  void InitData(GameWindow& window, TileItemManager& hub);
+  void InitPageBase(std::string_view iconName);
   void ShowKeyCount();
   void DisplayTimeBase();
   void DisplayTimeFunction();

@@ -33,6 +33,7 @@ constexpr float kFightSeconds = 1;
 constexpr float kGloatSeconds = 0.5f;
 constexpr float kLeaveX = kDesignSize.x / 2 + 50;
 constexpr float kLeaveSeconds = 0.6f;
+constexpr float kSlideSeconds = 0.8f;
 
 }  // namespace
 
@@ -139,6 +140,10 @@ Task<> SaveFishMagicBottleNode::OnGetKey(Action onAnimationOverAction) {
   if (!co_await fishTween || bottle < KeyNum) co_return;
   co_await SaveSuccess();
   onAnimationOverAction();
+}
+
+void SaveFishMagicBottleNode::FishMoveAni(Node& node, float x, Action onComplete) {
+  TweenMoveX(node, Space::World, x, kSlideSeconds).TieTo(_fishNode).OnComplete(std::move(onComplete));
 }
 
 Task<> SaveFishMagicBottleNode::Fight(Fighter& winner, Fighter& loser) {

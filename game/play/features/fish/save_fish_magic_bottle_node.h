@@ -24,6 +24,8 @@ class SaveFishMagicBottleNode : public FishScene {
   Task<> FailGame(Action oncomplete) override;
   // All bottles fly to the small fish.
   Vec2 GetStickGlobalPosWithId(int /*id*/) const override { return small_.root->WorldPosition(); }
+  // Slides a node of the scene to a world x; the action may be empty.
+  void FishMoveAni(Node& node, float x, Action onComplete);
 
  private:
   // One of the two fish, with its label.

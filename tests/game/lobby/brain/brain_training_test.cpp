@@ -6,8 +6,10 @@
 #include "game/data/goods/user_asset_mgr.h"
 #include "game/data/ids/goods_ids.h"
 #include "game/data/map/game_map_data_manager.h"
+#include "game/data/user/user_cache_mgr.h"
 #include "game/lobby/brain/boosts_brain_window.h"
 #include "game/lobby/brain/brain_reward_draw.h"
+#include "game/play/brain/brain_level.h"
 #include "platform/device.h"
 #include "tests/support/game_fixture.h"
 
@@ -103,6 +105,8 @@ TEST_F(BrainTraining, APickThatTheLostNetworkRefusesShowsTheExit) {
   StepSeconds(2);
   EXPECT_EQ(Props(), before + 1);
   EXPECT_TRUE(Find("ButtonClaim") && Find("GiveupTip"));
+  EXPECT_EQ(UserCacheMgr::Instance().GetBrainLevelStatus(BrainLevel::Id()), PLAYING_REWARDED)
+      << "or a quit here would let the level pay again";
 }
 
 }  // namespace

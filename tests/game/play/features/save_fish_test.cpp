@@ -92,6 +92,22 @@ TEST_P(EveryFishModeTest, ItemsFreedTogetherBringOneFinaleEvenAfterALoss) {
   if (GetParam() == kBottleLevel) EXPECT_EQ(Label("fishBlood"), "1000");  // 20 x 3 x 2 x 5, and the big fish's 400.
 }
 
+TEST_F(SaveFishTest, ATapThatFillsTheBarAndFreesTheLastItemOnlyWins) {
+  Start(kKeyLevel);
+  const auto tapWithoutATriple = [] {
+    const auto tile = std::ranges::find_if(Board().levelRemianTile, [](const Ref<TileItemHandle>& each) {
+      return each->IsLight() && each->IsMatchable() &&
+             std::ranges::count(Board().selectedTile, each->tileType, &TileItemHandle::tileType) < 2;
+    });
+    ASSERT_NE(tile, Board().levelRemianTile.end());
+    (*tile)->ClickTile(false);
+  };
+  while (Board().SlotValidTileCount() < Board().SlotRealNumber()) ASSERT_NO_FATAL_FAILURE(tapWithoutATriple());
+  UncoverAll();
+  ASSERT_TRUE(RunUntil([] { return Find("DialogGameSaveFishWin") != nullptr; }));
+  EXPECT_THAT(results, testing::ElementsAre(GameResult::Success));
+}
+
 TEST_F(SaveFishTest, KeysFreedTogetherFlyToALockEach) {
   Start(kKeyLevel);
   UncoverAll();
