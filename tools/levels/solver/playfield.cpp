@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/math.h"
 #include "game/data/ids/ranges.h"
 #include "game/levelgen/rules/adaptive_faces.h"
 
@@ -10,8 +11,8 @@ namespace ZtGame {
 namespace {
 
 constexpr int kBaseSlots = 7;
-// The record of a player on a winning streak, whom the shells help least.
-constexpr float kUnkindWinValue = -9;
+// The shells help a player by their record, which runs from minus this, on a winning streak, to this.
+constexpr float kWinValueRange = 9;
 
 }  // namespace
 
@@ -43,10 +44,12 @@ Playfield::Playfield(const BoardShape& shape, const Position& position)
 void Playfield::Tap(int place, SeededRandom* chance) {
   seaweed_.Remove(place);
   closedSeaweed_ = closedSeaweed_ ^ (seaweed_ & free_);
+  TileSet lit = free_;
+  lit.Remove(place);
   Lift(place);
   if (!squids_.Empty()) MoveSquids(chance);
   PutInBar(kinds_[place]);
-  if (!hiddenFaces_.empty()) OpenShells(chance);
+  if (!hiddenFaces_.empty()) OpenShells(place, lit, chance);
   if (hasOctopus_ && chance != nullptr) DealOctopusAgain(*chance);
   if (!closedSeaweed_.Empty()) ReleaseSeaweedDeadlock();
 }
@@ -118,34 +121,38 @@ void Playfield::DealOctopusAgain(SeededRandom& chance) {
   for (const int place : octopuses) kinds_[place] = chance.Take(colours);
 }
 
-void Playfield::OpenShells(SeededRandom* chance) {
+void Playfield::OpenShells(int tapped, TileSet lit, SeededRandom* chance) {
   TileSet emptied;
   for (size_t i = 0; i < leftInShell_.size() && !hiddenFaces_.empty(); ++i) {
     const BoardShape::Shell& shell = shape_->shells[i];
-    if (leftInShell_[i] == 0 || !free_.Has(shell.place) || !(shell.blockers & free_).Empty()) continue;
-    const int face = ChooseHiddenFace(chance);
+    if (leftInShell_[i] == 0 || !free_.Has(shell.place) || !(shell.blockers & lit).Empty()) continue;
+    const int face = ChooseHiddenFace(tapped, lit, chance);
     hiddenFaces_.erase(std::ranges::find(hiddenFaces_, face));
     kinds_[shell.mouth] = KindOf(face);
     onBoard_.Add(shell.mouth);
+    free_ = free_ - shape_->places[shell.mouth].down;
     free_.Add(shell.mouth);
+    lit.Add(shell.mouth);
     if (--leftInShell_[i] == 0) emptied.Add(shell.place);
   }
   for (const int place : emptied) Lift(place);
 }
 
-int Playfield::ChooseHiddenFace(SeededRandom* chance) const {
+int Playfield::ChooseHiddenFace(int tapped, const TileSet& lit, SeededRandom* chance) const {
   BoardFaces board{.slots = Slots()};
   for (size_t kind = 0; kind < shape_->faceOfKind.size(); ++kind) {
     board.bar.insert(board.bar.end(), inBar_[kind], shape_->faceOfKind[kind]);
   }
   for (const int place : onBoard_) {
-    if (free_.Has(place)) board.free.push_back(FaceAt(place));
-    if (((shape_->places[place].up & onBoard_) - free_).Empty()) board.reachable.push_back(FaceAt(place));
+    const TileSet& up = shape_->places[place].up;
+    if (lit.Has(place)) board.free.push_back(FaceAt(place));
+    if (!up.Has(tapped) && ((up & onBoard_) - lit).Empty()) board.reachable.push_back(FaceAt(place));
   }
   const int left = onBoard_.Size() + barSize_ + HiddenTiles();
   const float progress = 1 - static_cast<float>(left) / static_cast<float>(shape_->totalTiles);
   HandleDynamicDifficulty choice([chance] { return chance != nullptr ? chance->NextFloat() : 0; });
-  return choice.HandleTileDynamicDifficulty(board, hiddenFaces_, progress, kUnkindWinValue).front();
+  const float winValue = engine::Lerp(-kWinValueRange, kWinValueRange, chance != nullptr ? chance->NextFloat() : 0);
+  return choice.HandleTileDynamicDifficulty(board, hiddenFaces_, progress, winValue).front();
 }
 
 void Playfield::ReleaseSeaweedDeadlock() {

@@ -46,8 +46,9 @@ class Playfield {
   void PutInBar(int kind);
   void MoveSquids(SeededRandom* chance);
   void DealOctopusAgain(SeededRandom& chance);
-  void OpenShells(SeededRandom* chance);
-  int ChooseHiddenFace(SeededRandom* chance) const;
+  // The shells act before the tapped tile has uncovered anything: `lit` holds the other tiles that were free then.
+  void OpenShells(int tapped, TileSet lit, SeededRandom* chance);
+  int ChooseHiddenFace(int tapped, const TileSet& lit, SeededRandom* chance) const;
   void ReleaseSeaweedDeadlock();
 
   const BoardShape* shape_;
