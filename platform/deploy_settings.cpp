@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/strings.h"
 #include "platform/setup_error.h"
 
 namespace platform {
@@ -41,6 +43,22 @@ Value ValueOf(const Json& json) {
   return table;
 }
 
+// The settings that take one of a few words.
+std::optional<std::string_view> ChoicesOf(std::string_view key) {
+  if (key == "ads.rewarded" || key == "ads.interstitial" || key == "ads.banner") return "fill, no_fill or fail_to_show";
+  if (key == "ads.consent") return "none, form, error or form_error";
+  if (key == "device.network") return "local, carrier or none";
+  if (key == "social.login_outcome") return "succeed, fail or cancel";
+  if (key == "store.outcome") return "succeed, decline or unavailable";
+  return std::nullopt;
+}
+
+bool IsAmong(std::string_view word, std::string_view choices) {
+  return word != "or" && std::ranges::count(engine::SplitWords(choices, ", "), word) > 0;
+}
+
+bool IsPrice(std::string_view text) { return engine::ParseNumber<double>(text) >= 0; }
+
 // What the setting must be, if `value` is of the right type and still unusable.
 std::optional<std::string_view> BrokenRule(std::string_view key, const Value& value) {
   if (const auto* number = std::get_if<int64_t>(&value)) {
@@ -52,12 +70,15 @@ std::optional<std::string_view> BrokenRule(std::string_view key, const Value& va
     const bool isWebAddress = text->starts_with("http://") || text->starts_with("https://");
     if (key == "server.transport_key" && (text->size() != 32 || !isHex)) return "32 hexadecimal digits";
     if ((key == "device.id_key" || key.ends_with("password")) && text->size() != 16) return "16 characters long";
-    if (key == "device.network" && *text != "local" && *text != "carrier" && *text != "none")
-      return "local, carrier or none";
+    if (const auto choices = ChoicesOf(key); choices && !IsAmong(*text, *choices)) return choices;
     if (key == "app.version" &&
         (text->empty() || text->front() == '.' || text->find_first_not_of("0123456789.") != std::string::npos))
       return "numbers joined by dots";
     if (key.ends_with("url") && !text->empty() && !isWebAddress) return "empty or an http:// or https:// address";
+  }
+  if (const auto* prices = std::get_if<DeploySettings::Table>(&value); prices && key == "store.products") {
+    if (!std::ranges::all_of(*prices, IsPrice, &DeploySettings::Table::value_type::second))
+      return "an object of prices";
   }
   return std::nullopt;
 }

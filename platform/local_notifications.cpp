@@ -6,6 +6,7 @@
 #include "engine/task/streams.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/system_notice.h"
 
 namespace platform {
 namespace {
@@ -87,7 +88,7 @@ void LocalNotifications::DeliverDue() {
     due.push_back(entry.notification);
   }
   for (const Notification& notification : due) {
-    engine::Log::Info("Reminder: {} {}", notification.Title, notification.Text);
+    ShowSystemNotice(notification.Title, notification.Text);
     Received.Emit(notification);
   }
 }

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Keeps notifications in a file and delivers them while the game runs. One that fell due while the game was closed
+// Keeps notifications in a file and shows them while the game runs. One that fell due while the game was closed
 // counts as delivered, as if it were waiting in a tray.
 class LocalNotifications final : public NotificationService, public engine::Object {
  public:

@@ -1,10 +1,12 @@
 #include "engine/backend/texture_cache.h"
 
+#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_opengl.h>
 
 #include "engine/backend/image_file.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/draw/texture_hints.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -35,6 +37,25 @@ Function* GlFunction(const char* name) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   World::Instance().onSceneReplaced.Connect(this, [this] { sceneChangedAt_ = Now(); });
+  TextureHints::Instance().onPreload.Connect(this, &TextureCache::Preload);
+  TextureHints::Instance().onRelease.Connect(this, &TextureCache::Release);
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Otherwise the first loads would race to do it.
+}
+
+void TextureCache::Preload(Texture& texture) {
+  const std::filesystem::path& file = texture.File();
+  if (file.empty() || entries_.contains({&texture, false}) || preloads_.contains(file)) return;
+  preloads_[file] = std::async(std::launch::async, LoadImage, file);
+}
+
+void TextureCache::Release(Texture& texture) {
+  preloads_.erase(texture.File());
+  for (const bool grey : {false, true}) entries_.erase({&texture, grey});
+}
+
+Bitmap TextureCache::Read(const std::filesystem::path& file) {
+  const auto preload = preloads_.extract(file);
+  return preload ? preload.mapped().get() : LoadImage(file);
 }
 
 SDL_Texture* TextureCache::Get(Texture& texture, bool grey) {
@@ -60,10 +81,10 @@ void TextureCache::Sweep() {
   if (settled) sceneChangedAt_.reset();
 }
 
-TextureCache::TextureHandle TextureCache::Upload(Texture& texture, bool grey) const {
+TextureCache::TextureHandle TextureCache::Upload(Texture& texture, bool grey) {
   const bool inMemory = texture.File().empty();
   if (inMemory && !grey) return Upload(texture.Pixels());
-  Bitmap bitmap = inMemory ? texture.Pixels() : LoadImage(texture.File());
+  Bitmap bitmap = inMemory ? texture.Pixels() : Read(texture.File());
   if (grey) DrainColor(bitmap);
   TextureHandle copy = Upload(bitmap);
   AddMipmaps(copy.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 
@@ -27,12 +28,17 @@ class TextureCache : public Object {
     double lastDrawn = 0;
   };
 
-  TextureHandle Upload(Texture& texture, bool grey) const;
+  void Preload(Texture& texture);
+  void Release(Texture& texture);
+  /// Takes what a preload has read, or else reads the file now.
+  Bitmap Read(const std::filesystem::path& file);
+  TextureHandle Upload(Texture& texture, bool grey);
   TextureHandle Upload(const Bitmap& bitmap) const;
   void AddMipmaps(SDL_Texture* texture) const;
 
   SDL_Renderer* renderer_;
   std::map<std::pair<const Texture*, bool>, Entry> entries_;
+  std::map<std::filesystem::path, std::future<Bitmap>> preloads_;
   std::optional<double> sceneChangedAt_;
 };
 

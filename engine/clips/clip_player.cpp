@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <span>
 
+#include "engine/clips/clip_check.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/fields.h"
@@ -11,12 +13,54 @@
 #include "engine/task/wait.h"
 
 namespace engine {
+namespace {
+
+/// Throws a ContentError for a track whose node, or the component that it changes, is missing.
+void RequireFit(const Clip& clip, const Node& player) {
+  for (const ClipTrack& track : clip.tracks) {
+    if (Node* node = track.optional ? player.Find(track.path) : &player.At(track.path)) track.property->get(*node);
+  }
+}
+
+/// The message of the ContentError that `check` throws; empty when it passes.
+std::string ProblemOf(const Action& check) {
+  try {
+    check();
+    return {};
+  } catch (const ContentError& error) {
+    return error.what();
+  }
+}
+
+}  // namespace
 
 class ClipSystem : public Singleton<ClipSystem>, public Object {
  public:
   ClipSystem() { World::Instance().On(Phase::Clips).Connect(this, &ClipSystem::Step); }
 
   void Add(ClipPlayer& player) { players_.emplace_back(player); }
+
+  static std::vector<std::string> Check(Node& root) {
+    std::vector<std::string> problems;
+    std::map<const Clip*, std::string> misfits;  // Empty once some player fits the clip.
+    for (const ClipPlayer* player : root.GetAllInChildren<ClipPlayer>()) {
+      const Node& node = player->GetNode();
+      if (const std::string& name = player->defaultClip_; !name.empty()) {
+        problems.push_back(ProblemOf([&] { RequireFit(player->RequireClip(name), node); }));
+      }
+      for (const ClipSet* set : player->sets_) {
+        for (const auto& [name, clip] : *set) {
+          const auto [misfit, isFirst] = misfits.try_emplace(&clip);
+          if (isFirst || !misfit->second.empty()) misfit->second = ProblemOf([&] { RequireFit(clip, node); });
+        }
+      }
+    }
+    std::erase(problems, "");
+    for (const auto& [clip, problem] : misfits) {
+      if (!problem.empty()) problems.push_back(fmt::format("no player fits the clip {}: {}", clip->name, problem));
+    }
+    return problems;
+  }
 
  private:
   void Step() {
@@ -30,6 +74,8 @@ class ClipSystem : public Singleton<ClipSystem>, public Object {
 
   std::vector<Ref<ClipPlayer>> players_;
 };
+
+std::vector<std::string> CheckClipPlayers(Node& root) { return ClipSystem::Check(root); }
 
 void ClipPlayer::Channel::Write(float time) {
   if (!node) return;

@@ -38,9 +38,12 @@ class AdMgr : public Singleton<AdMgr> {
     RewardedInstance(unit).ShowRewardedAd(std::move(callback));
   }
 
-  void ShowBanner(AdMobUnit unit) { BannerInstance(unit).ShowBannerView(); }
+  // The banner always sits at the top.
+  void ShowBanner(AdMobUnit unit) { ShowBannerView(unit); }
+  void ShowBannerView(AdMobUnit unit) { BannerInstance(unit).ShowBannerView(); }
+  void HideBannerView(AdMobUnit unit) { BannerInstance(unit).HideBannerView(); }
   // There is only the default banner to hide.
-  void HideBanner(AdMobUnit) { DefaultBannerInstance().HideBannerView(); }
+  void HideBanner(AdMobUnit) { HideBannerView(AdMobUnit::DefaultBanner); }
   bool IsBannerLoaded(AdMobUnit unit) const { return BannerInstance(unit).IsBannerLoaded(); }
   bool IsBannerShown(AdMobUnit unit) const { return BannerInstance(unit).IsBannerShown(); }
 };

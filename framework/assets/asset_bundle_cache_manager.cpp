@@ -1,9 +1,15 @@
 #include "framework/assets/asset_bundle_cache_manager.h"
 
+#include <set>
+
+#include "engine/audio/audio.h"
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
+#include "engine/draw/texture_hints.h"
+#include "engine/scene/world.h"
 #include "engine/task/wait.h"
 #include "engine/templates/templates.h"
+#include "engine/text/font.h"
 #include "framework/assets/text_assets.h"
 #include "framework/util/string_extention.h"
 
@@ -11,6 +17,7 @@ namespace ZtFramework {
 namespace {
 
 constexpr std::string_view kFallbackSprite = "No_Image";
+constexpr char kCommonAtlas[] = "ui";
 
 constexpr std::pair<std::string_view, std::string_view> kFontMaterialStyles[] = {
     {"seguisb SDF Material BrownLine", "number"},
@@ -19,7 +26,15 @@ constexpr std::pair<std::string_view, std::string_view> kFontMaterialStyles[] = 
     {"seguisb SDF Material", "light"},
     {"seguisb SDF Material No", "default"}};
 
+void HintPages(std::string_view atlas, const Signal<Texture&>& hint) {
+  std::set<Texture*> pages;
+  for (const Sprite* sprite : SpritesInAtlas(atlas)) pages.insert(sprite->texture);
+  for (Texture* page : pages) hint.Emit(*page);
+}
+
 }  // namespace
+
+void SoundClip::Play() const { Audio::Instance().PlaySound(Name); }
 
 Node& ObjectTemplate::Instantiate(Node& parent) const { return engine::Instantiate(Name, parent); }
 
@@ -28,10 +43,7 @@ Task<> AssetBundleCacheManager::Initialize() {
   co_await EndOfFrame();
 }
 
-Task<> AssetBundleCacheManager::LoadCommonImageAtlas() {
-  if (!FindSprite(kFallbackSprite)) throw ContentError("the baked sprites are missing");
-  co_return;
-}
+Task<> AssetBundleCacheManager::LoadCommonImageAtlas() { return LoadAtlas(kCommonAtlas, /*temporary=*/false); }
 
 Task<> AssetBundleCacheManager::LoadShareFontAsset() {
   if (!ContentFiles::Find("fonts/main.woff")) throw ContentError("the baked font is missing");
@@ -41,8 +53,10 @@ Task<> AssetBundleCacheManager::LoadShareFontAsset() {
   co_return;
 }
 
-Task<> AssetBundleCacheManager::LoadAtlas(std::string atlas) {
+Task<> AssetBundleCacheManager::LoadAtlas(std::string atlas, bool temporary) {
   if (SpritesInAtlas(atlas).empty()) throw ContentError(fmt::format("there is no atlas \"{}\"", atlas));
+  HintPages(atlas, TextureHints::Instance().onPreload);
+  if (temporary) temporaryAtlases_[atlas] = World::Instance().Scene().Name();
   co_return;
 }
 
@@ -62,6 +76,10 @@ const Sprite* AssetBundleCacheManager::GetSpriteSync(std::string_view name) {
   return standIn->second;
 }
 
+void AssetBundleCacheManager::UnloadBackGround(std::string_view name) const {
+  if (const Sprite* sprite = FindSprite(name)) TextureHints::Instance().onRelease.Emit(*sprite->texture);
+}
+
 std::optional<ObjectTemplate> AssetBundleCacheManager::GetGameObjectSync(std::string_view name) const {
   if (!HasTemplate(name)) return std::nullopt;
   return ObjectTemplate{std::string(name)};
@@ -74,6 +92,13 @@ const std::string* AssetBundleCacheManager::GetFileInfoSync(std::string_view nam
 const std::string* AssetBundleCacheManager::GetFileInfo(std::string_view name) const {
   return TextAssets::Instance().Cached(name);
 }
+
+void AssetBundleCacheManager::GetSound(std::string_view name,
+                                       const std::function<void(std::optional<SoundClip>)>& callback) const {
+  callback(Audio::Instance().Has(name) ? std::optional(SoundClip{std::string(name)}) : std::nullopt);
+}
+
+Font& AssetBundleCacheManager::GetFontAsset() const { return Font::Instance(); }
 
 std::optional<std::string_view> AssetBundleCacheManager::GetFontMaterial(std::string_view name) const {
   const std::string plainName = ReplaceAll(name, " (Instance)", "");
@@ -89,5 +114,16 @@ std::optional<TextGradient> AssetBundleCacheManager::GetGradientSync(std::string
 }
 
 Task<> AssetBundleCacheManager::AsyncLoadScene(std::string scene) { return LoadScene(std::move(scene)); }
+
+void AssetBundleCacheManager::CleanAndReset(std::string_view keepScene) {
+  for (const auto& [atlas, scene] : std::exchange(temporaryAtlases_, {})) {
+    if (scene == keepScene) {
+      temporaryAtlases_[atlas] = scene;
+    } else {
+      HintPages(atlas, TextureHints::Instance().onRelease);
+    }
+  }
+  standIns_.clear();
+}
 
 }  // namespace ZtFramework

@@ -7,11 +7,13 @@
 #include "framework/json/json.h"
 #include "framework/prelude.h"
 #include "framework/startup/global_info.h"
+#include "framework/util/date_helper.h"
 #include "framework/util/string_extention.h"
 #include "platform/clock.h"
 #include "platform/deploy_settings.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
+#include "platform/link_opener.h"
 
 namespace ZtFramework {
 namespace {
@@ -30,15 +32,11 @@ struct DingDingMessage {
 };
 ZT_RECORD(DingDingMessage, msgtype, text)
 
-std::string UrlEscapedBase64(std::string_view bytes) {
-  const std::string text = StringExtention::EncodeBase64(bytes);
-  return ReplaceAll(ReplaceAll(ReplaceAll(text, "+", "%2B"), "/", "%2F"), "=", "%3D");
-}
-
 std::string SignedAddress(const std::string& webhook, const std::string& secret) {
   const std::int64_t timestamp = platform::TheClock().DeviceUtcNow().ToUnixMilliseconds();
   const std::string sign = ErrorHandler::GetHmac(fmt::format("{}\n{}", timestamp, secret), secret);
-  return fmt::format("{0}&timestamp={1}&sign={2}", webhook, timestamp, UrlEscapedBase64(sign));
+  return fmt::format("{0}&timestamp={1}&sign={2}", webhook, timestamp,
+                     platform::PercentEncode(StringExtention::EncodeBase64(sign)));
 }
 
 }  // namespace
@@ -73,6 +71,10 @@ void ErrorHandler::ReportDingding(std::string_view logString, std::string_view s
              .Headers = {{"Content-Type", "application/json; charset=utf-8"}},
              .Body = ToJson(DingDingMessage{.text = {content}})})
       .Forget();
+}
+
+std::int64_t ErrorHandler::ToUTC(platform::DateTime date) {
+  return DateHelper::ConvertToUnixTimestamp(date, /*milliseconds=*/true);
 }
 
 std::string ErrorHandler::GetHmac(std::string_view message, std::string_view secret) {

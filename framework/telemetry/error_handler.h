@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
+#include "platform/date_time.h"
 
 namespace ZtFramework {
 
@@ -17,6 +18,8 @@ class ErrorHandler : public engine::Component {
 
   // The 32 bytes of HMAC-SHA256.
   static std::string GetHmac(std::string_view message, std::string_view secret);
+  // Unix milliseconds of a local time.
+  static std::int64_t ToUTC(platform::DateTime date);
 
  protected:
   void OnCreate() override;

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/task/wait.h"
+#include "engine/text/string_table.h"
 #include "platform/deploy_settings.h"
+#include "platform/system_notice.h"
 
 namespace platform {
 namespace {
@@ -12,8 +13,6 @@ namespace {
 SocialService::LoginResult ResultFor(std::string_view outcome) {
   if (outcome == "succeed") return {.userId = std::string(LocalSocial::kUserId)};
   if (outcome == "cancel") return {.cancelled = true};
-  if (outcome != "fail")
-    engine::Log::Warning("social.login_outcome must be succeed, fail or cancel, not \"{}\"", outcome);
   return {.error = "The local login is set to fail"};
 }
 
@@ -28,7 +27,7 @@ void LocalSocial::LogAppEvent(std::string_view name) { events_.Append({{"event",
 
 void LocalSocial::LogInWithReadPermissions(const std::vector<std::string>& /*permissions*/,
                                            std::function<void(const LoginResult&)> done) {
-  engine::Log::Info("Social login is local to this machine; no network is contacted");
+  ShowSystemNotice(engine::Localize("stand_in_login_title"), engine::Localize("stand_in_login_note"));
   AnswerNextFrame(std::move(done)).Forget();
 }
 

@@ -63,7 +63,8 @@ TEST_F(Storage, ADamagedSettingsFileIsSetAside) {
 
 TEST(DeploySettings, OverridesKeepToTheDeclaredKeysAndTypes) {
   DeploySettings settings(
-      R"({"server.host": "", "server.ai_port": 1, "rate": 0.5, "on": false, "values": {}, "device.id_key": "", "site.url": ""})",
+      R"({"server.host": "", "server.ai_port": 1, "rate": 0.5, "on": false, "values": {},
+          "device.id_key": "", "site.url": "", "store.outcome": "", "store.products": {}})",
       "defaults");
   settings.Override(R"({"server.ai_port": 80, "rate": 2})", "file");
   settings.Assign("server.host=10");
@@ -78,6 +79,8 @@ TEST(DeploySettings, OverridesKeepToTheDeclaredKeysAndTypes) {
                                                           {"server.ai_port", "KEY=VALUE"},
                                                           {"server.ai_port=many", "a whole number"},
                                                           {"server.ai_port=70000", "1 to 65535"},
+                                                          {"store.outcome=declined", "succeed, decline or unavailable"},
+                                                          {R"(store.products={"a":"free"})", "prices"},
                                                           {"on=1", "true or false"},
                                                           {"device.id_key=short", "16 characters"},
                                                           {"site.url=file:///etc", "http"}};

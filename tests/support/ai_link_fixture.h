@@ -25,13 +25,6 @@ class AiLinkFixture : public WithPeer<tests::PlayerFixture> {
 
   void SettleAi() { ASSERT_TRUE(Settle(Ai())); }
 
-  void AnswerForwarded(std::uint32_t number, const std::string& data, int code = 0) {
-    HttpForwardResp answer;
-    answer.set_code(code);
-    answer.set_data(data);
-    peer.On(number, [answer](const std::string&) { return answer.SerializeAsString(); });
-  }
-
   // The "filename" header of each AI log so far.
   std::vector<std::string> AiLogNames() {
     SettleAi();

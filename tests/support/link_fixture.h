@@ -4,6 +4,7 @@
 
 #include "framework/events/main_thread_call.h"
 #include "framework/startup/global_info.h"
+#include "schemas/game_busi.pb.h"
 #include "tests/support/framework_fixture.h"
 #include "tests/support/loopback_peer.h"
 
@@ -43,6 +44,13 @@ class WithPeer : public Base {
     link.RegisteNetworkMessageHandler(kMarker, waiting, [&](const std::string&) { answered = true; });
     link.SendRequest("", kMarker);
     return Until([&] { return answered; });
+  }
+
+  void AnswerForwarded(std::uint32_t number, const std::string& data, int code = 0) {
+    game::busi::HttpForwardResp answer;
+    answer.set_code(code);
+    answer.set_data(data);
+    peer.On(number, [answer](const std::string&) { return answer.SerializeAsString(); });
   }
 
   // The last request of that number, decoded.

@@ -1,8 +1,10 @@
 // Loads all content and checks what refers to it.
 
+#include "engine/clips/clip_check.h"
 #include "engine/clips/clip_library.h"
 #include "engine/core/content_files.h"
 #include "engine/draw/sprite.h"
+#include "engine/scene/world.h"
 #include "engine/templates/templates.h"
 #include "engine/text/font.h"
 #include "engine/text/markup.h"
@@ -26,10 +28,18 @@ std::vector<fs::path> SourceFiles() {
   std::vector<fs::path> files;
   for (const char* folder : {"framework", "game", "tools"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-      if (entry.path().extension() == ".cpp") files.push_back(entry);
+      if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") files.push_back(entry);
     }
   }
   return files;
+}
+
+std::vector<const Clip*> AllClips() {
+  std::vector<const Clip*> clips;
+  for (const fs::path& file : ContentFiles::List("clips", ".xml")) {
+    for (const auto& [name, clip] : LoadClips(file.stem().string())) clips.push_back(&clip);
+  }
+  return clips;
 }
 
 /// The names that stand as a whole literal in the first quotes of each `call`, unless these belong to an inner call.
@@ -46,10 +56,12 @@ std::vector<std::string_view> LiteralArguments(std::string_view source, std::str
   return names;
 }
 
-TEST_F(Content, EveryTemplateAndSceneBuilds) {
+TEST_F(Content, EveryTemplateAndSceneBuildsAndFitsItsClips) {
   ZtGame::RegisterToolsModule();
   ZtGame::RegisterGame();
   for (const std::string& problem : CheckTemplates()) ADD_FAILURE() << problem;
+  // What was built stands until the frame ends.
+  for (const std::string& problem : CheckClipPlayers(World::Instance().Root())) ADD_FAILURE() << problem;
 }
 
 TEST_F(Content, EveryStringIsDefinedOnceAndCanBeShown) {
@@ -68,10 +80,24 @@ TEST_F(Content, EveryClipLoads) {
   for (const std::string& problem : CheckClips()) ADD_FAILURE() << problem;
 }
 
+TEST_F(Content, TheCodeNamesEveryClipEvent) {
+  std::string sources;
+  for (const fs::path& file : SourceFiles()) sources += ReadFile(file).value();
+  for (const Clip* clip : AllClips()) {
+    for (const Clip::Event& event : clip->events) {
+      EXPECT_TRUE(sources.find('"' + event.name + '"') != sources.npos) << clip->name << ": " << event.name;
+    }
+  }
+}
+
 TEST_F(Content, WhatTheCodeNamesExists) {
   using Exists = std::function<bool(std::string_view)>;
   const Exists isKey = [](std::string_view key) { return StringTable::Instance().Find(key); };
+  const Exists isClip = [clips = AllClips()](std::string_view name) {
+    return std::ranges::count(clips, name, &Clip::name) > 0;
+  };
   const std::vector<std::pair<std::string_view, Exists>> calls{
+      {".Play(", isClip},         {">Play(", isClip},           {"SetAnimation(", isClip},
       {"Localize(", isKey},       {"SetKey(", isKey},           {"BindLocal(", isKey},
       {"SetSprite(", FindSprite}, {"SetStyle(", FindTextStyle}, {"Instantiate(", HasTemplate},
   };

@@ -37,7 +37,7 @@ void TextBitmap::OnTeardown() {
 }
 
 // The font belongs to the main thread, so the work is put off by a frame in place of going to another thread.
-void TextBitmap::SetTextStringLater(std::string value, TextOverflow overflow) {
+void TextBitmap::SetTextStringAndroid(std::string value, TextOverflow overflow) {
   textString = std::move(value);
   const std::string key = fmt::format("{}_{}", textString, static_cast<int>(overflow));
   if (ShowCached(key)) return;
@@ -49,10 +49,10 @@ void TextBitmap::SetTextStringSync(std::string value) {
   if (!ShowCached(textString)) Render(textString, GetTextSizeDeltaEditor(), TextOverflow::Clip);
 }
 
-void TextBitmap::SetTextStringHeightAutoScalingSync(std::string value, int maxWidth) {
+void TextBitmap::SetTextStringAutoScalingAndroidSync(std::string value, int width, int height) {
   textString = std::move(value);
   pendingRender_.Kill();
-  Render(textString, {maxWidth, 0}, TextOverflow::Ellipsis);
+  Render(textString, {width, height}, TextOverflow::Ellipsis);
 }
 
 void TextBitmap::SetTextStringEditor(std::string value) {
@@ -79,7 +79,7 @@ void TextBitmap::Render(const std::string& key, Vec2 box, TextOverflow overflow)
                                     .height = static_cast<int>(box.y * scale),
                                     .overflow = overflow});
   if (bitmap.IsEmpty() || !image) return;
-  const Vec2 size = box.y > 0 ? box : glm::trunc(Vec2{bitmap.width, bitmap.height} / scale);
+  const Vec2 size = box.x > 0 && box.y > 0 ? box : glm::trunc(Vec2{bitmap.width, bitmap.height} / scale);
   auto picture = std::make_unique<Picture>(std::move(bitmap), size);
   SetImageSprite(*picture, size);
   BitmapMgr::Instance().CacheTexture2D(*this, key, std::move(picture));

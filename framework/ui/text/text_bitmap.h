@@ -18,13 +18,17 @@ class TextBitmap : public AnonymityTweenBehaviour {
   /// The text last asked for.
   std::string textString;
 
-  // These two show a text that is not cached in the next frame.
-  void SetTextString(std::string value) { SetTextStringLater(std::move(value), TextOverflow::Shrink); }
-  void SetTextStringEllipsize(std::string value) { SetTextStringLater(std::move(value), TextOverflow::Ellipsis); }
+  // These three show a text that is not cached in the next frame.
+  void SetTextStringAndroid(std::string value, TextOverflow overflow);
+  void SetTextString(std::string value) { SetTextStringAndroid(std::move(value), TextOverflow::Shrink); }
+  void SetTextStringEllipsize(std::string value) { SetTextStringAndroid(std::move(value), TextOverflow::Ellipsis); }
 
   void SetTextStringSync(std::string value);
-  // These two size the image to the text.
-  void SetTextStringHeightAutoScalingSync(std::string value, int maxWidth);
+  // These three size the image to the text, on an axis that is given as 0.
+  void SetTextStringAutoScalingAndroidSync(std::string value, int width, int height);
+  void SetTextStringHeightAutoScalingSync(std::string value, int maxWidth) {
+    SetTextStringAutoScalingAndroidSync(std::move(value), maxWidth, 0);
+  }
   void SetTextStringWidthAutoScalingSync(std::string value) { SetTextStringHeightAutoScalingSync(std::move(value), 0); }
   /// Shows the text in the label itself, to compare the two.
   void SetTextStringEditor(std::string value);
@@ -41,7 +45,6 @@ class TextBitmap : public AnonymityTweenBehaviour {
   void OnFirstFrame() override;
   void OnTeardown() override;
 
-  void SetTextStringLater(std::string value, TextOverflow overflow);
   bool ShowCached(const std::string& key);
   /// A 0 in `box` leaves that axis to the text.
   void Render(const std::string& key, Vec2 box, TextOverflow overflow);

@@ -25,8 +25,8 @@ constexpr float kFlightSeconds = 0.9f;
 constexpr float kArrivalScale = 0.6f;
 
 void PlayOpeningSound(const std::string& clipEvent) {
-  GameAudioManager::Instance().PlaySound(clipEvent == "hatch" ? GameSoundsLibSounds::chest_open
-                                                              : GameSoundsLibSounds::chest_down);
+  if (clipEvent == "knock") GameAudioManager::Instance().PlaySound(GameSoundsLibSounds::chest_down);
+  if (clipEvent == "hatch") GameAudioManager::Instance().PlaySound(GameSoundsLibSounds::chest_open);
 }
 
 }  // namespace

@@ -35,9 +35,6 @@ constexpr int kLastBannerLevel = 5;
 constexpr int kReportedDays[] = {1, 2, 3, 4, 5, 6, 7, 14, 21, 30};
 constexpr char kLanguageCheckedKey[] = "localsetting";
 
-constexpr int kFlopHeartAd = 10000;
-constexpr int kDailyGiftAd = 10001;
-
 // True the first time that it is asked about a settings key on this device.
 bool TakeFirstTime(const char* key) {
   constexpr int kDone = 2;
@@ -74,8 +71,8 @@ int RewardAdSource(int propId) {
     case GoodsIDs::GourGlassId: return 2;
     case GoodsIDs::MagicWandId: return 3;
     case GoodsIDs::DiceId: return 4;
-    case kFlopHeartAd: return 5;
-    case kDailyGiftAd: return 6;
+    case static_cast<int>(ActivityIndex::HappyFanFan): return 5;
+    case static_cast<int>(ActivityIndex::StepReward): return 6;
     default: return 0;
   }
 }

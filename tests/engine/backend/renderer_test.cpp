@@ -1,6 +1,7 @@
 #include "engine/backend/letterbox.h"
 #include "engine/backend/offscreen.h"
 #include "engine/draw/canvas.h"
+#include "engine/draw/draw_order.h"
 #include "engine/draw/image.h"
 #include "tests/support/engine_fixture.h"
 
@@ -33,6 +34,33 @@ TEST_F(RendererTest, LetterboxesClipsAndGreys) {
 
   image.SetGrey(true);
   EXPECT_EQ(screen.Capture().At(80, 30), (Pixel{76, 76, 76, 255}));
+}
+
+TEST_F(RendererTest, BatchesMergeOnlyWhereThePictureStaysTheSame) {
+  const Picture red(Bitmap(2, 2, kRed), Vec2(100));
+  const auto place = [&](const Sprite* sprite, float x, float size) {
+    Node& node = Scene().AddChild("Shape");
+    node.Add<Image>().SetSprite(sprite);
+    node.SetPlacement({.anchoredPosition{x, 0}, .sizeDelta{size, size}});
+  };
+  const auto drawCalls = [] {
+    DrawList list;
+    DrawOrder::Instance().Draw(list);
+    return list.batches.size();
+  };
+  for (const float x : {-240.0f, 0.0f, 240.0f}) {
+    place(red.GetSprite(), x, 200);
+    place(nullptr, x, 120);
+  }
+  EXPECT_EQ(drawCalls(), 2u);
+  place(red.GetSprite(), 0, 40);
+  EXPECT_EQ(drawCalls(), 3u);
+
+  const Bitmap shot = Offscreen(72, 128).Capture();
+  EXPECT_EQ(shot.At(36, 64), kRed);
+  EXPECT_EQ(shot.At(40, 64), kWhite);
+  EXPECT_EQ(shot.At(60, 64), kWhite);
+  EXPECT_EQ(shot.At(68, 64), kRed);
 }
 
 TEST(LetterboxTest, FindsTheScreenPointOfAPixel) {

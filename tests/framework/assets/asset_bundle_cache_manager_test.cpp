@@ -1,6 +1,9 @@
 #include "framework/assets/asset_bundle_cache_manager.h"
 
+#include "engine/backend/offscreen.h"
 #include "engine/core/content_files.h"
+#include "engine/draw/image.h"
+#include "engine/draw/texture_hints.h"
 #include "tests/support/framework_fixture.h"
 
 namespace ZtFramework {
@@ -19,6 +22,25 @@ TEST_F(AssetCache, EachKindOfMissingAssetHasItsAnswer) {
   EXPECT_EQ(assets.GetFontMaterial("seguisb SDF Material GreenLine (Instance)"), "button_green");
   EXPECT_FALSE(assets.GetFontMaterial("nothing"));
   EXPECT_THROW(assets.LoadAtlas(std::vector<std::string>{"board", "nothing"}).Result(), ContentError);
+}
+
+TEST_F(AssetCache, APreloadedAtlasDrawsAndIsGivenUpOnlyWithItsScene) {
+  AssetBundleCacheManager& assets = AssetBundleCacheManager::Instance();
+  Offscreen screen(72, 128);
+  const Bitmap empty = screen.Capture();
+  assets.LoadAtlas("store").Result();
+  Image& image = Scene().Add<Image>();
+  image.SetSprite(SpritesInAtlas("store").front());
+  const Bitmap drawn = screen.Capture();
+  EXPECT_NE(drawn.pixels, empty.pixels);
+
+  int released = 0;
+  TextureHints::Instance().onRelease.Connect(image, [&](Texture&) { ++released; });
+  assets.CleanAndReset(Scene().Name());
+  EXPECT_EQ(released, 0);
+  assets.CleanAndReset("Elsewhere");
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(screen.Capture().pixels, drawn.pixels);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/world.h"
 #include "framework/storage/local_prefs_helper.h"
 #include "framework/telemetry/log_event_helper.h"
 #include "platform/device.h"
@@ -38,6 +39,9 @@ TEST_F(Reminders, OneThatFallsDueDuringPlayIsReceivedAndRenewedForTomorrow) {
   EXPECT_THAT(analytics_->Take(), ElementsAre("local_notification_received"));
   EXPECT_EQ(LocalPrefsHelper::GetInt("LN_20270104"), 1);
   EXPECT_EQ(StatusOf(20270105), NotificationStatus::Scheduled);
+  EXPECT_TRUE(World::Instance().FindActive("StandInNotice"));
+  StepSeconds(6);
+  EXPECT_FALSE(World::Instance().FindActive("StandInNotice"));
 }
 
 TEST_F(Reminders, OneThatFellDueWhileTheGameWasClosedIsClearedAtTheNextStart) {
