@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/content_files.h"
 #include "engine/core/singleton.h"
 #include "engine/task/streams.h"
@@ -45,8 +46,18 @@ void InstallDeploySettings(const PlatformOptions& options) {
   for (const std::string& assignment : options.Assignments) settings.Assign(assignment);
 }
 
+// A log that cannot be written, as on a full disk, is no reason not to play.
+void OpenLogFile() {
+  try {
+    engine::Log::OpenFile(DataPath() / "log.txt");
+  } catch (const std::exception& error) {
+    engine::Log::Warning("The log goes to the console only: {}", error.what());
+  }
+}
+
 void InstallStorage(const PlatformOptions& options) {
   Provide<DataFolder>(options.DataDir.empty() ? DataFolder::DefaultPath() : options.DataDir);
+  if (options.WriteLogFile) OpenLogFile();
   Provide<SettingsStore>(DataPath() / "prefs.json");
   engine::EveryFrame({}, [] { Prefs().SaveChanges(); });
 }

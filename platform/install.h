@@ -20,6 +20,8 @@ struct PlatformOptions {
   std::optional<DateTime> SteppedFrom;
   // False keeps links in Links().History() and starts no browser.
   bool OpenLinks = true;
+  // Whether the log also goes to log.txt in the data folder.
+  bool WriteLogFile = false;
 };
 
 // Provides every platform service for one game; they end with the other singletons. A test may provide its own

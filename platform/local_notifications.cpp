@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/damaged_file.h"
 #include "engine/core/log.h"
 #include "engine/task/streams.h"
 #include "platform/clock.h"
@@ -25,7 +26,7 @@ LocalNotifications::LocalNotifications(std::filesystem::path file) : file_(std::
   try {
     Load();
   } catch (const std::exception& error) {
-    engine::Log::Warning("The reminders in {} are dropped: {}", file_.string(), error.what());
+    SetDamagedFileAside(file_, error.what());
   }
   engine::EveryPeriod(this, kCheckPeriod, [this] { DeliverDue(); }, engine::TimeMode::Real);
 }
@@ -76,7 +77,7 @@ void LocalNotifications::Save() const {
                       {"text", notification.Text},
                       {"time", notification.FireTime.ToUnixSeconds()}});
   }
-  WriteFileAtomically(file_, stored.dump(2));
+  engine::Guarded("storing the reminders", [&] { WriteFileAtomically(file_, stored.dump(2)); });
 }
 
 void LocalNotifications::DeliverDue() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/damaged_file.h"
 #include "engine/core/log.h"
 #include "engine/task/wait.h"
 #include "platform/files.h"
@@ -14,7 +15,7 @@ LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path file) : file_(std::mo
   try {
     Json::parse(ReadFile(file_).value_or("{}")).get_to(active_);
   } catch (const std::exception& error) {
-    engine::Log::Warning("{} is ignored until the next fetch: {}", file_.string(), error.what());
+    SetDamagedFileAside(file_, error.what());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/damaged_file.h"
 #include "engine/core/log.h"
 #include "platform/files.h"
 
@@ -13,9 +14,7 @@ using Json = nlohmann::json;
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
   const Json stored = Json::parse(ReadFile(file_).value_or("{}"), nullptr, false);
   if (!stored.is_object()) {
-    const std::string aside = file_.string() + ".damaged";
-    std::filesystem::rename(file_, aside);
-    engine::Log::Warning("The settings could not be read and were set aside as {}", aside);
+    SetDamagedFileAside(file_, "it holds no settings");
     return;
   }
   for (const auto& [key, value] : stored.items()) {

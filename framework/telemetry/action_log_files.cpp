@@ -1,5 +1,6 @@
 #include "framework/telemetry/action_log_files.h"
 
+#include "platform/damaged_file.h"
 #include "framework/startup/global_info.h"
 #include "framework/util/utility.h"
 #include "platform/files.h"
@@ -14,8 +15,12 @@ std::filesystem::path PathEndingIn(const char* ending) {
 
 std::optional<ActionLogFiles::Batch> ReadBatch(const std::filesystem::path& path) {
   const std::optional<std::string> bytes = platform::ReadFile(path);
+  if (!bytes) return std::nullopt;
   ActionLogFiles::Batch batch;
-  if (!bytes || !batch.ParseFromString(*bytes)) return std::nullopt;
+  if (!batch.ParseFromString(*bytes)) {
+    platform::SetDamagedFileAside(path, "it holds no action log");
+    return std::nullopt;
+  }
   batch.DiscardUnknownFields();
   return batch;
 }

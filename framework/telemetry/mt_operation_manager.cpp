@@ -64,11 +64,12 @@ void SendIfOpen(const google::protobuf::MessageLite& request, std::uint32_t mess
 std::optional<ActionLogFiles::Batch> NextBatch(const ActionLogFiles& files, int guid) {
   std::optional<ActionLogFiles::Batch> batch = files.ReadUpload();
   if (batch && batch->guid() == guid) return batch;
+  const bool hadCache = files.CacheSize().has_value();
   batch = files.ReadCache();
   if (batch) {
     batch->set_guid(guid);
     files.MoveCacheToUpload(*batch);
-  } else if (files.CacheSize()) {
+  } else if (hadCache) {
     files.DeleteBoth();
   }
   return batch;
@@ -147,8 +148,9 @@ void MTOperationManager::UploadActionLogInTime() {
 void MTOperationManager::SaveCacheToFile() {
   if (waitingLogInfos_.empty()) return;
   WithFiles([this](const ActionLogFiles& files) {
+    const auto size = files.CacheSize();
     std::optional<ActionLogFiles::Batch> batch = files.ReadCache();
-    if (const auto size = files.CacheSize(); size && !batch) {
+    if (size && !batch) {
       files.DeleteBoth();
       AddNewLogLost(*size);
     }

@@ -3,11 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
-#include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
 #include "engine/scene/world.h"
 #include "game/app/game_start.h"
-#include "platform/data_folder.h"
 
 namespace ZtGame {
 namespace {
@@ -60,8 +58,9 @@ int RunProgram(const Program& program, int argc, char** argv) {
 
 void PrepareGame(const ProgramOptions& options) {
   std::signal(SIGPIPE, SIG_IGN);  // A closed pipe or socket is an error to handle, not the end of the game.
-  platform::InstallPlatform(options.Platform);
-  engine::Log::OpenFile(platform::DataPath() / "log.txt");
+  platform::PlatformOptions platformOptions = options.Platform;
+  platformOptions.WriteLogFile = true;
+  platform::InstallPlatform(platformOptions);
 }
 
 }  // namespace ZtGame

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/damaged_file.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
@@ -45,13 +46,12 @@ GameBattlePersistentDataForStatistics Load() {
     const std::optional<std::string> bytes = platform::ReadFile(FilePath());
     if (!bytes) return {};
     auto file = FromJson<StatisticsFile>(*bytes);
-    if (file.Type == kRecordType) return std::move(file.Record);
+    if (file.Type != kRecordType) throw std::runtime_error("it holds another kind of record");
+    return std::move(file.Record);
   } catch (const std::exception& error) {
-    Log::Info("The win/lose record is dropped: {}", error.what());
+    platform::SetDamagedFileAside(FilePath(), error.what());
+    return {};
   }
-  std::error_code ignored;
-  std::filesystem::remove(FilePath(), ignored);
-  return {};
 }
 
 // Persistent nodes are torn down last, so a failure that a level books at quit is saved too.

@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "framework/startup/global_info.h"
-#include "framework/storage/local_cache_helper.h"
 #include "framework/storage/local_pref_keys.h"
 #include "framework/storage/local_prefs_helper.h"
 #include "framework/telemetry/log_event_helper.h"
@@ -49,15 +48,7 @@ int WithinFaceTable(int fillCount) { return std::clamp(fillCount, 0, TileFillGoo
 }  // namespace
 
 void LevelSeedManager::Initialize() {
-  const std::string path = GetCachePath(kDeviceUserId);
-  try {
-    const std::string bytes = LocalCacheHelper::Get(path, SaveFile::UserCachePassword()).value_or("");
-    if (!cache_.ParseFromString(bytes)) throw std::runtime_error("it holds no seed cache");
-  } catch (const std::exception& error) {
-    Log::Info("{} is dropped: {}", path, error.what());
-    LocalCacheHelper::Delete(path);
-    cache_.Clear();
-  }
+  SaveFile::Load(GetCachePath(kDeviceUserId), SaveFile::UserCachePassword(), cache_);
   loaded_ = true;
   adEndTime = platform::DeviceNow();
   if (!LocalPrefsHelper::GetBool(LocalPrefKeys::KEY_REMOVE_SEED_OLD_DATA)) {

@@ -31,7 +31,7 @@ Driver::Driver(const DriverOptions& options)
 
 void Driver::ThrowIfErrorLogged() {
   const std::lock_guard lock(mutex_);
-  if (firstError_) throw DriverFailure("an error was logged: " + *firstError_);
+  if (firstError_ && !options_.allowErrors) throw DriverFailure("an error was logged: " + *firstError_);
 }
 
 void Driver::Step() {
@@ -93,6 +93,17 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   }
   Input::Instance().PushUp(to);
   Step();
+}
+
+void Driver::Pause() {
+  World::Instance().SetFocused(false);
+  World::Instance().SetPaused(true);
+  Step();  // The window, too, ends the frame in which it was minimised.
+}
+
+void Driver::Resume() {
+  World::Instance().SetPaused(false);
+  World::Instance().SetFocused(true);
 }
 
 void Driver::Answer(std::string_view line) {

@@ -25,6 +25,8 @@ struct GameEnded {};
 struct DriverOptions {
   std::uint64_t seed = 0;
   bool realTime = false;
+  /// A logged error does not end the run.
+  bool allowErrors = false;
   /// The pixels of a screenshot.
   int width = engine::kDesignSize.x;
   int height = engine::kDesignSize.y;
@@ -53,6 +55,10 @@ class Driver : public engine::Object {
   bool TryTap(engine::Node& node);
   void Click(engine::Vec2 point);
   void Drag(engine::Vec2 from, engine::Vec2 to);
+
+  /// As the window does when it is minimised and restored.
+  void Pause();
+  static void Resume();
 
   /// Writes one line to standard output.
   static void Answer(std::string_view line);

@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <random>
 
+#include "platform/files.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "game/app/game_start.h"
@@ -18,6 +20,7 @@ struct Settings {
   std::string now;
   std::string script;
   bool bare = false;
+  int killAtWrite = 0;
 };
 
 void AddOptions(CLI::App& app, Settings& settings) {
@@ -28,6 +31,8 @@ void AddOptions(CLI::App& app, Settings& settings) {
   app.add_option("--script", settings.script, "Read the commands from a file")->check(CLI::ExistingFile);
   app.add_option("--width", settings.driver.width, "Width of a shot in pixels")->check(pixels);
   app.add_option("--height", settings.driver.height, "Height of a shot in pixels")->check(pixels);
+  app.add_flag("--allow-errors", settings.driver.allowErrors, "Go on when an error is logged");
+  app.add_option("--kill-at-write", settings.killAtWrite, "Die by SIGKILL at this step of the run's file writes");
   app.add_flag("--bare", settings.bare, "Leave the screen empty, for \"show\"");
 }
 
@@ -56,10 +61,19 @@ void RunScript(Driver& driver, const Commands& commands, std::istream& script, s
   }
 }
 
+/// While the result lives, the process dies just before the step of a write that has this number, counted from 1.
+platform::WriteFault KillAtWriteStep(int fatalStep) {
+  return platform::WriteFault([fatalStep, step = 0](platform::WriteStep, const std::filesystem::path&) mutable {
+    if (++step == fatalStep) std::raise(SIGKILL);
+    return false;
+  });
+}
+
 int Drive(ZtGame::ProgramOptions options, const Settings& settings) {
   options.Platform.SteppedFrom = StartTime(settings);
   options.Platform.OpenLinks = false;
   engine::Random::Seed(settings.driver.seed);
+  const platform::WriteFault killer = KillAtWriteStep(settings.killAtWrite);
   Driver driver(settings.driver);
   ZtGame::PrepareGame(options);
   const Commands commands = AllCommands(driver);

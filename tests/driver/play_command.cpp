@@ -1,3 +1,5 @@
+#include "tests/driver/play_command.h"
+
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "game/data/user/user_cache_mgr.h"
@@ -50,13 +52,6 @@ constexpr float kSecondsForALevel = 900;
 
 bool IsShowing(std::string_view path) { return World::Instance().FindActive(path) != nullptr; }
 
-bool PressOn(Driver& driver) {
-  for (const std::string_view path : kButtons) {
-    if (std::ranges::any_of(FindAllActive(path), [&](Node* button) { return driver.TryTap(*button); })) return true;
-  }
-  return TouchTutorial(driver);
-}
-
 bool IsWinDialogOpen(int level) {
   const TileItemManager* board = TileItemManager::Existing();
   return board && board->IsMapLevel() && board->LevelId() == level && IsShowing("DialogNewGameWin");
@@ -102,10 +97,34 @@ void Play(Driver& driver, int level) {
   }
 }
 
+void PlayUntil(Driver& driver, const std::string& path) {
+  const auto arrives = [&] {
+    if (!IsShowing(path) && PressOn(driver)) driver.Wait(kPauseAfterButton);
+    return IsShowing(path);
+  };
+  if (!driver.StepUntil(arrives, Driver::kAwaitSeconds)) throw DriverFailure("on top is " + WhatIsInTheWay());
+}
+
+int AwaitCurrentLevel(Driver& driver) {
+  if (!driver.StepUntil(CurrentLevel, Driver::kAwaitSeconds)) throw DriverFailure("the player has not been loaded");
+  return CurrentLevel();
+}
+
 }  // namespace
 
+bool PressOn(Driver& driver) {
+  for (const std::string_view path : kButtons) {
+    if (std::ranges::any_of(FindAllActive(path), [&](Node* button) { return driver.TryTap(*button); })) return true;
+  }
+  return TouchTutorial(driver);
+}
+
 void AddPlayCommand(Commands& commands, Driver& driver) {
-  commands.Add("play LEVEL", [&](const Arguments& arguments) { Play(driver, arguments.Integer(0)); });
+  commands.Add("play [LEVEL]", [&](const Arguments& arguments) {
+    Play(driver, arguments.Word(0).empty() ? AwaitCurrentLevel(driver) : arguments.Integer(0));
+  });
+  commands.Add("play-until PATH...", [&](const Arguments& arguments) { PlayUntil(driver, arguments.Word(0)); });
+  commands.Add("level", [&](const Arguments&) { Driver::Answer(std::to_string(AwaitCurrentLevel(driver))); });
 }
 
 }  // namespace tests

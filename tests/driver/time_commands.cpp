@@ -34,15 +34,8 @@ void AddTimeCommands(Commands& commands, Driver& driver) {
   });
   commands.Add("skip MINUTES", [&](const Arguments& words) { Skip(driver, words.Integer(0)); });
 
-  commands.Add("pause", [&](const Arguments&) {
-    World::Instance().SetFocused(false);
-    World::Instance().SetPaused(true);
-    driver.Step();  // The window, too, ends the frame in which it was minimised.
-  });
-  commands.Add("resume", [](const Arguments&) {
-    World::Instance().SetPaused(false);
-    World::Instance().SetFocused(true);
-  });
+  commands.Add("pause", [&](const Arguments&) { driver.Pause(); });
+  commands.Add("resume", [](const Arguments&) { Driver::Resume(); });
   commands.Add("quit", [](const Arguments&) { throw GameEnded{}; });
   commands.Add("crash", [](const Arguments&) { std::_Exit(EXIT_SUCCESS); });
 }

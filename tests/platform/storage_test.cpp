@@ -58,7 +58,7 @@ TEST_F(Storage, ADamagedSettingsFileIsSetAside) {
   WriteFileAtomically(DataDir() / "prefs.json", "{\"count\": ");
   Restart();
   EXPECT_FALSE(Prefs().HasKey("count"));
-  EXPECT_EQ(ReadFile(DataDir() / "prefs.json.damaged"), "{\"count\": ");
+  EXPECT_EQ(ReadFile(DataDir() / "prefs.json.damaged-1"), "{\"count\": ");
 }
 
 TEST(DeploySettings, OverridesKeepToTheDeclaredKeysAndTypes) {

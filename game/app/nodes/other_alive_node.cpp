@@ -1,5 +1,6 @@
 #include "game/app/nodes/other_alive_node.h"
 
+#include "game/data/goods/user_asset_mgr.h"
 #include "engine/scene/node.h"
 #include "framework/config/remote_config_mgr.h"
 #include "framework/events/zt_event_center.h"
@@ -131,6 +132,7 @@ void OtherAliveNode::OnTeardown() {
     MTOperationManager::GetInstance().SaveLogNotConnect();
   }
   SavePlayerState();
+  UserAssetMgr::Instance().SaveCache();  // Its last change may have met a full disk.
   LocalPrefsHelper::SetString(LocalPrefKeys::KEY_LOCAL_OUTGAMETIME, now.ToString());
   platform::TheClock().Checkpoint();
 }
