@@ -16,6 +16,7 @@ constexpr float kDragShare = 0.08f;
 constexpr float kBlindShare = 0.08f;
 constexpr float kLongestPause = 1.5f;
 constexpr float kLongestSkilledPause = 0.3f;
+constexpr int kMostTapsToBoard = 1000;
 /// Chances at each tap.
 constexpr float kMoodChange = 0.02f;
 constexpr float kLeaving = 0.004f;
@@ -40,6 +41,18 @@ class Monkey {
       }
       // Mostly quick, so that taps fall into animations, and now and then slow enough to let them end.
       driver_.Wait((skilled_ ? kLongestSkilledPause : kLongestPause) * std::pow(random_.Value(), 3.0f));
+    }
+  }
+
+  /// Shows that the screen is no dead end.
+  void RunToBoard() {
+    for (int tap = 0; !player_.TapNext(); ++tap) {
+      if (tap == kMostTapsToBoard) {
+        const Node* top = TopmostAt(kDesignSize / 2.0f);
+        throw DriverFailure(fmt::format("no board is reached; on top is {}", top ? top->Path() : "nothing"));
+      }
+      if (Chance(kBlindShare) || !PressOn(driver_)) Act();
+      driver_.Wait(kLongestSkilledPause);
     }
   }
 
@@ -85,6 +98,7 @@ class Monkey {
 void AddMonkeyCommand(Commands& commands, Driver& driver) {
   const auto monkey = std::make_shared<Monkey>(driver);
   commands.Add("monkey TAPS", [monkey](const Arguments& words) { monkey->Run(words.Integer(0)); });
+  commands.Add("monkey-to-board", [monkey](const Arguments&) { monkey->RunToBoard(); });
 }
 
 }  // namespace tests

@@ -1,5 +1,8 @@
 #include "tests/driver/play_command.h"
 
+#include <span>
+#include <unordered_set>
+
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "game/data/user/user_cache_mgr.h"
@@ -49,6 +52,12 @@ constexpr std::string_view kButtons[] = {
 /// So that a show is not tapped in every frame.
 constexpr float kPauseAfterButton = 0.25f;
 constexpr float kSecondsForALevel = 900;
+
+std::unordered_set<std::string_view> LastNames(std::span<const std::string_view> paths) {
+  std::unordered_set<std::string_view> names;
+  for (const std::string_view path : paths) names.insert(path.substr(path.rfind('/') + 1));
+  return names;
+}
 
 bool IsShowing(std::string_view path) { return World::Instance().FindActive(path) != nullptr; }
 
@@ -113,8 +122,12 @@ int AwaitCurrentLevel(Driver& driver) {
 }  // namespace
 
 bool PressOn(Driver& driver) {
+  // Asked in every frame, so the tree is walked once and few nodes are compared with the table.
+  static const auto names = LastNames(kButtons);
+  std::vector<Node*> nodes = ActiveNodes();
+  std::erase_if(nodes, [](const Node* node) { return !names.contains(node->Name()); });
   for (const std::string_view path : kButtons) {
-    if (std::ranges::any_of(FindAllActive(path), [&](Node* button) { return driver.TryTap(*button); })) return true;
+    if (std::ranges::any_of(nodes, [&](Node* node) { return HasPath(*node, path) && driver.TryTap(*node); })) return true;
   }
   return TouchTutorial(driver);
 }

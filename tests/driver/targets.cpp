@@ -30,11 +30,13 @@ std::vector<Node*> ActiveNodes() {
   return nodes;
 }
 
+bool HasPath(const Node& node, std::string_view path) {
+  return path.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + std::string(path));
+}
+
 std::vector<Node*> FindAllActive(std::string_view path) {
   std::vector<Node*> nodes = ActiveNodes();
-  std::erase_if(nodes, [&](const Node* node) {
-    return !path.ends_with(node->Name()) || !("/" + node->Path()).ends_with("/" + std::string(path));
-  });
+  std::erase_if(nodes, [&](const Node* node) { return !HasPath(*node, path); });
   return nodes;
 }
 

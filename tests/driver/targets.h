@@ -12,6 +12,8 @@ namespace tests {
 
 /// All active nodes below the root, in the order of the tree.
 std::vector<engine::Node*> ActiveNodes();
+/// Whether the node's path ends in these whole names.
+bool HasPath(const engine::Node& node, std::string_view path);
 /// Those whose path ends in `path`.
 std::vector<engine::Node*> FindAllActive(std::string_view path);
 
