@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "tests/driver/brain_solver.h"
 #include "engine/input/input.h"
 #include "platform/stepped_clock.h"
 #include "tests/driver/board_player.h"
@@ -46,7 +47,7 @@ class Monkey {
 
   /// Shows that the screen is no dead end.
   void RunToBoard() {
-    for (int tap = 0; !player_.TapNext(); ++tap) {
+    for (int tap = 0; !player_.TapNext() && !IsBrainBoardRising(); ++tap) {
       if (tap == kMostTapsToBoard) {
         const Node* top = TopmostAt(kDesignSize / 2.0f);
         throw DriverFailure(fmt::format("no board is reached; on top is {}", top ? top->Path() : "nothing"));

@@ -6,6 +6,8 @@ import zlib
 from game import BUILD, Driver, GameTest, screen_options, share_of
 
 TAPS = 40
+# These are there to hold the player up, and only the game takes them away.
+CURTAINS = {"saying", "waiting"}
 
 
 class ScreensTest(GameTest):
@@ -16,4 +18,5 @@ class ScreensTest(GameTest):
             with self.subTest(name):
                 # A seed of its own, so that a new screen changes nothing for the others.
                 driver = Driver(self.new_folder(), *screen_options(name), seed=zlib.crc32(name.encode()))
-                driver.finish("await StartLoading", "await-gone StartLoading", f"monkey {TAPS}", "monkey-to-board")
+                leave = [] if name in CURTAINS else ["monkey-to-board"]
+                driver.finish("await StartLoading", "await-gone StartLoading", f"monkey {TAPS}", *leave)

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/events/main_thread_call.h"
+#include "engine/task/wait.h"
 #include "framework/events/zt_event_center.h"
 #include "framework/storage/local_cache_helper.h"
 #include "framework/storage/local_cache_keys.h"
@@ -17,6 +17,15 @@
 #include "platform/device.h"
 
 namespace ZtGame {
+namespace {
+
+// So that nothing which the player has seen can be lost.
+Task<> SaveBeforeDrawing() {
+  co_await EndOfFrame();
+  UserCacheMgr::Instance().MustSaveCache();
+}
+
+}  // namespace
 
 void UserCacheMgr::Initialize() {
   LoadCache(currUserId_);
@@ -51,9 +60,7 @@ void UserCacheMgr::MustSaveCache() {
   dataDirty_ = !SaveFile::Store(GetCachePath(currUserId_), SaveFile::UserCachePassword(), userCache_);
 }
 
-void UserCacheMgr::MustSaveCacheSoon() {
-  MainThreadCall::SafeCallback([] { Instance().MustSaveCache(); });
-}
+void UserCacheMgr::MustSaveCacheSoon() { SaveBeforeDrawing().Forget(); }
 
 void UserCacheMgr::MakeDefaultValue() {
   const platform::DateTime now = platform::Now();

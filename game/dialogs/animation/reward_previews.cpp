@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/app/preview_exit.h"
 #include "engine/task/wait.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/button.h"
@@ -62,6 +63,7 @@ void Add(std::string name, Preview preview) {
   DevScreens::Instance().Add(std::move(name), [preview] {
     Node& stage = Instantiate("RewardStage", World::Instance().Scene());
     RegisterCounters(stage);
+    AddPreviewExit();
     const auto play = [&props = stage.At("Props"), preview] {
       props.DestroyChildren();
       preview(props);

@@ -1,5 +1,6 @@
 #include "game/lobby/challenge/module.h"
 
+#include "game/app/preview_exit.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
 #include "framework/config/client_config_mgr.h"
@@ -93,6 +94,7 @@ void ShowDotRow() {
   Instantiate("Backdrop", World::Instance().Scene());
   auto& row = Instantiate("ChallengeDotRow", World::Instance().Scene()).Require<ChallengeDotScroller>();
   row.SetData(kDots);
+  AddPreviewExit();
   RepeatedCall(row, 0.6f, [&row, next = 0]() mutable { row.SetCurrentDot(next++ % kDots); });
 }
 

@@ -1,5 +1,6 @@
 #include "game/lobby/home/module.h"
 
+#include "game/app/preview_exit.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/world.h"
 #include "engine/templates/component_registry.h"
@@ -58,7 +59,7 @@ void RegisterHome() {
   DevScreens& screens = DevScreens::Instance();
   screens.Add({.Name = "home-double-star", .Prepare = OpenDoubleStarWindow});
   screens.Add({.Name = "home-swimming-pet", .Prepare = DevProgress::HatchPet, .Open = ShowSwimmingPet});
-  screens.Add("home-pages", [] { Instantiate("LobbyPages", World::Instance().Scene()); });
+  screens.Add("home-pages", [] { Instantiate("LobbyPages", World::Instance().Scene()); AddPreviewExit(); });
 }
 
 }  // namespace ZtGame
