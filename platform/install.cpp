@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/log.h"
 #include "engine/core/content_files.h"
+#include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/task/streams.h"
 #include "platform/ads/local_ad_network.h"

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/damaged_file.h"
 #include "engine/core/log.h"
 #include "engine/task/streams.h"
 #include "platform/clock.h"
+#include "platform/damaged_file.h"
 #include "platform/files.h"
 #include "platform/system_notice.h"
 

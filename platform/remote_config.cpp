@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/damaged_file.h"
 #include "engine/core/log.h"
 #include "engine/task/wait.h"
+#include "platform/damaged_file.h"
 #include "platform/files.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/damaged_file.h"
 #include "engine/core/log.h"
+#include "platform/damaged_file.h"
 #include "platform/files.h"
 
 namespace platform {

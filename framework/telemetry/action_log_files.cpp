@@ -1,8 +1,8 @@
 #include "framework/telemetry/action_log_files.h"
 
-#include "platform/damaged_file.h"
 #include "framework/startup/global_info.h"
 #include "framework/util/utility.h"
+#include "platform/damaged_file.h"
 #include "platform/files.h"
 
 namespace ZtFramework {

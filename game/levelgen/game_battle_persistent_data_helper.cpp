@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/damaged_file.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
@@ -22,6 +21,7 @@
 #include "game/levelgen/rules/layout.h"
 #include "game/prelude.h"
 #include "platform/clock.h"
+#include "platform/damaged_file.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 

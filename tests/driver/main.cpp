@@ -4,11 +4,11 @@
 #include <iostream>
 #include <random>
 
-#include "platform/files.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "game/app/game_start.h"
 #include "game/app/program.h"
+#include "platform/files.h"
 #include "tests/driver/commands.h"
 #include "tools/module.h"
 

@@ -127,7 +127,8 @@ bool PressOn(Driver& driver) {
   std::vector<Node*> nodes = ActiveNodes();
   std::erase_if(nodes, [](const Node* node) { return !names.contains(node->Name()); });
   for (const std::string_view path : kButtons) {
-    if (std::ranges::any_of(nodes, [&](Node* node) { return HasPath(*node, path) && driver.TryTap(*node); })) return true;
+    if (std::ranges::any_of(nodes, [&](Node* node) { return HasPath(*node, path) && driver.TryTap(*node); }))
+      return true;
   }
   return TouchTutorial(driver);
 }

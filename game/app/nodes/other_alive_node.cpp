@@ -1,6 +1,5 @@
 #include "game/app/nodes/other_alive_node.h"
 
-#include "game/data/goods/user_asset_mgr.h"
 #include "engine/scene/node.h"
 #include "framework/config/remote_config_mgr.h"
 #include "framework/events/zt_event_center.h"
@@ -13,6 +12,7 @@
 #include "game/app/scenes/go_to_scene.h"
 #include "game/data/activities/activity_data_manager.h"
 #include "game/data/challenge/challenge_data_manager.h"
+#include "game/data/goods/user_asset_mgr.h"
 #include "game/data/map/game_map_data_manager.h"
 #include "game/data/pets/pet_data_manager.h"
 #include "game/data/transform_asset_manager.h"

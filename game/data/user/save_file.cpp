@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/damaged_file.h"
 #include "framework/storage/local_cache_helper.h"
 #include "game/prelude.h"
+#include "platform/damaged_file.h"
 #include "platform/deploy_settings.h"
 
 namespace ZtGame::SaveFile {

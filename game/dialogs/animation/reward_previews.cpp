@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "game/app/preview_exit.h"
 #include "engine/task/wait.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/button.h"
 #include "framework/events/zt_event_center.h"
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/app/dev_screens.h"
+#include "game/app/preview_exit.h"
 #include "game/data/goods/user_asset_mgr.h"
 #include "game/data/ids/asset_names.h"
 #include "game/data/transform_asset_manager.h"

@@ -1,6 +1,5 @@
 #include "game/lobby/challenge/module.h"
 
-#include "game/app/preview_exit.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
 #include "framework/config/client_config_mgr.h"
@@ -8,6 +7,7 @@
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
+#include "game/app/preview_exit.h"
 #include "game/app/scenes/scene_data_tunnel.h"
 #include "game/data/challenge/challenge_data_manager.h"
 #include "game/data/ids/const.h"

@@ -1,12 +1,12 @@
 #include "game/lobby/home/module.h"
 
-#include "game/app/preview_exit.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/world.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
+#include "game/app/preview_exit.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "game/lobby/home/fishing_in_map_node.h"
 #include "game/lobby/home/lobby_home.h"
@@ -59,7 +59,10 @@ void RegisterHome() {
   DevScreens& screens = DevScreens::Instance();
   screens.Add({.Name = "home-double-star", .Prepare = OpenDoubleStarWindow});
   screens.Add({.Name = "home-swimming-pet", .Prepare = DevProgress::HatchPet, .Open = ShowSwimmingPet});
-  screens.Add("home-pages", [] { Instantiate("LobbyPages", World::Instance().Scene()); AddPreviewExit(); });
+  screens.Add("home-pages", [] {
+    Instantiate("LobbyPages", World::Instance().Scene());
+    AddPreviewExit();
+  });
 }
 
 }  // namespace ZtGame
