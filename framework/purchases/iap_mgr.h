@@ -30,8 +30,6 @@ class IAPMgr : public ComponentSingleton<IAPMgr>, private platform::StoreListene
   void BuyProductID(std::string_view productId);
   void OnPurchaseSucceed(const std::string& id);
 
-  // Cheapest first.
-  const std::vector<AvailableProduct>& AvailableProducts() const { return availableProducts_; }
   std::optional<std::string> GetStoreItemPrice(std::string_view id) const;
   bool HasProduction(std::string_view iapId) const { return GetStoreItemPrice(iapId).has_value(); }
 
@@ -44,7 +42,7 @@ class IAPMgr : public ComponentSingleton<IAPMgr>, private platform::StoreListene
 
   bool initializing_ = false;
   std::optional<std::vector<platform::StoreProduct>> products_;
-  std::vector<AvailableProduct> availableProducts_;
+  std::vector<AvailableProduct> availableProducts_;  // cheapest first
 };
 
 }  // namespace ZtFramework

@@ -20,8 +20,6 @@ class ActionLogFiles {
 
   // The entries that were not yet sent.
   const std::filesystem::path& CachePath() const { return cache_; }
-  // The batch that was sent last and is not yet acknowledged.
-  const std::filesystem::path& UploadPath() const { return upload_; }
 
   std::optional<std::uintmax_t> CacheSize() const;
 
@@ -37,7 +35,7 @@ class ActionLogFiles {
 
  private:
   std::filesystem::path cache_;
-  std::filesystem::path upload_;
+  std::filesystem::path upload_;  // the batch that was sent last and is not yet acknowledged
 };
 
 }  // namespace ZtFramework

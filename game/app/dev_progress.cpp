@@ -1,5 +1,6 @@
 #include "game/app/dev_progress.h"
 
+#include "game/app/scenes/go_to_scene.h"
 #include "game/app/scenes/scene_data_tunnel.h"
 #include "game/data/activities/activity_data_manager.h"
 #include "game/data/challenge/challenge_data_manager.h"
@@ -25,12 +26,9 @@ void SkipToLevel(int level) {
 
 void PrepareLevel(int level) {
   SkipToLevel(level);
-  ToGameSceneData data;
-  data.SetLevelId(std::to_string(level));
-  if (const MapGameLevelConfig* row = GameMapDataManager::Instance().GetMapGameLevelConfig(level)) {
-    data.GameFeature = static_cast<EnumGameFeature>(row->GameType);
-  }
-  SceneDataTunnel::Instance().PushData(std::move(data));
+  const MapGameLevelConfig* row = GameMapDataManager::Instance().GetMapGameLevelConfig(level);
+  const auto feature = row ? static_cast<EnumGameFeature>(row->GameType) : EnumGameFeature::None;
+  SceneDataTunnel::Instance().PushData(GoToScene::LevelRecord(level, feature));
 }
 
 void GiveEgg() { PetDataManager::Instance().GotPetEgg(EnumGoodTypeRange::PetEggs.Min + 1); }

@@ -12,6 +12,7 @@
 #include "framework/util/utility.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
+#include "game/app/scenes/go_to_scene.h"
 #include "game/app/scenes/scene_data_tunnel.h"
 #include "game/app/scenes/start_loading.h"
 #include "game/app/startup_lists.h"
@@ -82,10 +83,8 @@ EnumSceneName ChooseStartScene() {
 }
 
 void PushFirstLevel(EnumSceneName scene) {
-  ToGameSceneData data;
-  data.SetLevelId("1");
-  if (scene == EnumSceneName::BrainGameScene) data.GameFeature = EnumGameFeature::BrainTrain;
-  SceneDataTunnel::Instance().PushData(std::move(data));
+  const auto feature = scene == EnumSceneName::BrainGameScene ? EnumGameFeature::BrainTrain : EnumGameFeature::None;
+  SceneDataTunnel::Instance().PushData(GoToScene::LevelRecord(1, feature));
 }
 
 Task<> RunWave(InitWave wave) { return WhenAll(InitHelper::GetInitTask(WaveMembers(), wave)); }

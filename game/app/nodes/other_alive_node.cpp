@@ -33,10 +33,7 @@ constexpr int kLastLevelWithoutReminder = 20;
 
 ToGameSceneData LevelEntry(int level, EnumGameFeature feature) {
   GameBuryingPointManager::Instance().FBButtonClickLevel(level);
-  ToGameSceneData data;
-  data.SetLevelId(std::to_string(level));
-  data.GameFeature = feature;
-  return data;
+  return GoToScene::LevelRecord(level, feature);
 }
 
 void EnterNormalGameLevel() {

@@ -16,6 +16,17 @@ void Go(EnumSceneName scene, Record& data, int themeId = 0) {
 
 }  // namespace
 
+ToGameSceneData LevelRecord(int level, EnumGameFeature feature) {
+  ToGameSceneData data;
+  data.SetLevelId(std::to_string(level));
+  data.GameFeature = feature;
+  return data;
+}
+
+void ToLevel(int level, EnumGameFeature feature) {
+  (feature == EnumGameFeature::BrainTrain ? ToBrainGameScene : ToGameScene)(LevelRecord(level, feature));
+}
+
 void ToLobbyLevelScene(ToLobbySceneData data) { Go(EnumSceneName::LobbyHome, data, data.difficulity); }
 void ToGameScene(ToGameSceneData data) { Go(EnumSceneName::GameScene, data, data.difficulity); }
 void ToChallengeLobbyScene(ToChallengeLobbySceneData data) { Go(EnumSceneName::LobbyChallenge, data); }

@@ -40,8 +40,7 @@ void EndStarStreak(const TileItemManager* board) {
 }  // namespace
 
 void StartTutorial() {
-  ToGameSceneData data;
-  data.SetLevelId("1");
+  ToGameSceneData data = GoToScene::LevelRecord(1);
   data.FromWhere = SettingDialog::kFromTutorialButton;
   GoToScene::ToGameScene(std::move(data));
 }

@@ -169,12 +169,8 @@ void DialogNewGameWin::NextGame() {
 
   GameBuryingPointManager& telemetry = GameBuryingPointManager::Instance();
   telemetry.SetGameEnterReason(EnumEntryGameLevel::NextBtnOnPassDialog);
-  ToGameSceneData data;
-  data.SetLevelId(std::to_string(next.LevelId));
-  data.GameFeature = next.GameType;
-  if (next.GameType == EnumGameFeature::BrainTrain) return GoToScene::ToBrainGameScene(std::move(data));
-  telemetry.FBLevelWinClick(next.LevelId);
-  GoToScene::ToGameScene(std::move(data));
+  if (next.GameType != EnumGameFeature::BrainTrain) telemetry.FBLevelWinClick(next.LevelId);
+  GoToScene::ToLevel(next.LevelId, next.GameType);
 }
 
 void DialogNewGameWin::Describe(Fields& fields) {

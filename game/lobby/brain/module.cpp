@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
+#include "game/app/scenes/go_to_scene.h"
 #include "game/app/scenes/scene_data_tunnel.h"
 #include "game/data/config/table_rows.h"
 #include "game/data/user/user_cache_mgr.h"
@@ -27,10 +28,7 @@ int ChosenLevel() {
 void Enter(int level, EnumPlayingStatus status) {
   DevProgress::SkipToLevel(level + 1);
   UserCacheMgr::Instance().SetBrainTrainLevelStatus(level, status);
-  ToGameSceneData data;
-  data.SetLevelId(std::to_string(level));
-  data.GameFeature = EnumGameFeature::BrainTrain;
-  SceneDataTunnel::Instance().PushData(std::move(data));
+  SceneDataTunnel::Instance().PushData(GoToScene::LevelRecord(level, EnumGameFeature::BrainTrain));
 }
 
 void AddScreen(std::string name, EnumPlayingStatus status, Action open = {}) {

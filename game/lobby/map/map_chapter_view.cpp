@@ -218,10 +218,7 @@ Task<> MapChapterView::PlayTakenChestAnimation(int levelIndex) {
 
 void MapChapterView::OnTouchLevelToPlay(int levelId, EnumGameFeature gameFeature) {
   GameBuryingPointManager::Instance().SetGameEnterReason(EnumEntryGameLevel::LevelButton);
-  ToGameSceneData data;
-  data.SetLevelId(std::to_string(levelId));
-  data.GameFeature = gameFeature;
-  (gameFeature == EnumGameFeature::BrainTrain ? GoToScene::ToBrainGameScene : GoToScene::ToGameScene)(std::move(data));
+  GoToScene::ToLevel(levelId, gameFeature);
 }
 
 void LastChapterView::OnFirstFrame() {

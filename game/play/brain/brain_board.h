@@ -13,7 +13,6 @@ namespace ZtGame {
 
 // Every kind of tile counts towards the bar of one colour.
 enum class BrainColour { Red, Blue, Yellow };
-inline constexpr std::array kBrainColours{BrainColour::Red, BrainColour::Blue, BrainColour::Yellow};
 
 BrainColour BrainColourOf(int iconSort);
 // "Red", "Blue" or "Yellow".

@@ -36,11 +36,7 @@ bool HasNextLevel() {
 void GoToNextLevel() {
   if (!HasNextLevel()) return GoToLobby();
   const MapLevelData next = GameMapDataManager::Instance().GetNextGameLevelData();
-  ToGameSceneData data;
-  data.SetLevelId(std::to_string(next.LevelId));
-  data.GameFeature = next.GameType;
-  if (next.GameType == EnumGameFeature::BrainTrain) return GoToScene::ToBrainGameScene(std::move(data));
-  GoToScene::ToGameScene(std::move(data));
+  GoToScene::ToLevel(next.LevelId, next.GameType);
 }
 
 }  // namespace ZtGame::BrainLevel

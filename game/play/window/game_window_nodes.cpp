@@ -2,36 +2,46 @@
 #include "game/play/window/game_window.h"
 
 namespace ZtGame {
+namespace {
+
+void FindTopBar(GameWindow& window) {
+  window.btn_Set = window.tra_UpPart->At<Button>("Button_Set");
+  window.object_Level = window.tra_UpPart->At("GameObject_Level");
+  window.textpro_Level = window.object_Level->At<Text>("TextPro_Level");
+  window.textpro_Level_No = window.object_Level->At<Text>("TextPro_Level_No");
+  window.tra_Star = window.tra_UpPart->At("Transform_Star");
+  window.btn_Star = window.tra_Star->At<Button>("Button_Star");
+  window.textpro_StarCount = window.tra_Star->At<Text>("TextPro_StarCount");
+  TransformAssetManager::Instance().SetTransform(GameWindow::kStarCounterName, window.tra_Star);
+
+  window.object_FishUp = window.tra_UpPart->At("GameObject_FishUp");
+  window.ima_FishIcon = window.object_FishUp->At<Image>("Image_FishIcon");
+  window.textpro_FishCount = window.object_FishUp->At<Text>("TextPro_FishCount");
+}
+
+void FindGoldMeter(GameWindow& window) {
+  window.object_NormalUp = window.tra_UpPart->At("GameObject_NormalUp");
+  window.object_CollectReward = window.object_NormalUp->At("GameObject_CollectReward");
+  window.ima_CollectProgress = window.object_CollectReward->At<Image>("Image_CollectProgress");
+  window.tra_CollectGold = window.object_CollectReward->At("Transform_CollectGold");
+  window.ima_CollectRewardItem = window.object_CollectReward->At<Image>("Image_CollectRewardItem");
+  window.textpro_CollectCount = window.object_CollectReward->At<Text>("Image_CollectRewardItem/TextPro_CollectCount");
+  window.object_CollectBox = window.object_CollectReward->At("GameObject_CollectBox");
+  window.object_CollectRight = window.object_CollectReward->At("GameObject_CollectRight");
+  window.textpro_CollectProgress = window.object_CollectReward->At<Text>("TextPro_CollectProgress");
+  window.object_CollectLock = window.object_CollectReward->At("GameObject_CollectLock");
+  window.btn_collectTip = window.object_CollectReward->At<Button>("Button_collectTip");
+}
+
+}  // namespace
 
 void GameWindow::InitComponent() {
   const Node& content = GetNode().At("UIContent");
 
   tra_UpPart = content.At("Transform_UpPart");
-  btn_Set = tra_UpPart->At<Button>("Button_Set");
-  object_Level = tra_UpPart->At("GameObject_Level");
-  textpro_Level = object_Level->At<Text>("TextPro_Level");
-  textpro_Level_No = object_Level->At<Text>("TextPro_Level_No");
-  tra_Star = tra_UpPart->At("Transform_Star");
-  btn_Star = tra_Star->At<Button>("Button_Star");
-  textpro_StarCount = tra_Star->At<Text>("TextPro_StarCount");
-  TransformAssetManager::Instance().SetTransform(kStarCounterName, tra_Star);
-
-  object_NormalUp = tra_UpPart->At("GameObject_NormalUp");
-  object_CollectReward = object_NormalUp->At("GameObject_CollectReward");
-  ima_CollectProgress = object_CollectReward->At<Image>("Image_CollectProgress");
-  tra_CollectGold = object_CollectReward->At("Transform_CollectGold");
-  ima_CollectRewardItem = object_CollectReward->At<Image>("Image_CollectRewardItem");
-  textpro_CollectCount = object_CollectReward->At<Text>("Image_CollectRewardItem/TextPro_CollectCount");
-  object_CollectBox = object_CollectReward->At("GameObject_CollectBox");
-  object_CollectRight = object_CollectReward->At("GameObject_CollectRight");
-  textpro_CollectProgress = object_CollectReward->At<Text>("TextPro_CollectProgress");
-  object_CollectLock = object_CollectReward->At("GameObject_CollectLock");
-  btn_collectTip = object_CollectReward->At<Button>("Button_collectTip");
-
+  FindTopBar(*this);
+  FindGoldMeter(*this);
   tra_ExtendPart = content.At("Transform_ExtendPart");
-  object_FishUp = tra_UpPart->At("GameObject_FishUp");
-  ima_FishIcon = object_FishUp->At<Image>("Image_FishIcon");
-  textpro_FishCount = object_FishUp->At<Text>("TextPro_FishCount");
 
   SteakBg = content.At("MiddlePart/SteakBg");
   textpro_SteakText = SteakBg->At<Text>("TextPro_SteakText");

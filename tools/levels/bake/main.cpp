@@ -9,6 +9,7 @@
 #include "tools/levels/curve_chart.h"
 #include "tools/levels/level_baker.h"
 #include "tools/levels/level_check.h"
+#include "tools/run_command.h"
 
 namespace ZtGame {
 namespace {
@@ -50,11 +51,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace ZtGame
 
-int main(int argc, char** argv) {
-  try {
-    return ZtGame::Run(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return ZtGame::RunCommand(ZtGame::Run, argc, argv); }

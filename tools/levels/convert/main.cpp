@@ -8,6 +8,7 @@
 
 #include "game/data/ids/ranges.h"
 #include "tools/levels/layout_text.h"
+#include "tools/run_command.h"
 
 namespace ZtGame {
 namespace {
@@ -57,19 +58,17 @@ void DeriveCountryTables(const fs::path& content, const fs::path& baked) {
   Write(baked / "tables/map_gamelevel_us.json", levels.dump());
 }
 
-}  // namespace
-}  // namespace ZtGame
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc != 3) {
     fmt::print(stderr, "usage: tovanji-layouts CONTENT_FOLDER BAKED_FOLDER\n");
     return 2;
   }
-  try {
-    ZtGame::ConvertLayouts(argv[1], argv[2]);
-    ZtGame::DeriveCountryTables(argv[1], argv[2]);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  ConvertLayouts(argv[1], argv[2]);
+  DeriveCountryTables(argv[1], argv[2]);
+  return 0;
 }
+
+}  // namespace
+}  // namespace ZtGame
+
+int main(int argc, char** argv) { return ZtGame::RunCommand(ZtGame::Run, argc, argv); }

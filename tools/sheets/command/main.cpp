@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/run_command.h"
 #include "tools/sheets/sheet_tables.h"
 
 namespace ZtGame {
@@ -38,11 +39,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace ZtGame
 
-int main(int argc, char** argv) {
-  try {
-    return ZtGame::Run(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return ZtGame::RunCommand(ZtGame::Run, argc, argv); }
