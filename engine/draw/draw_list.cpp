@@ -1,11 +1,55 @@
 #include "engine/draw/draw_list.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
 }  // namespace
+
+void DrawList::AddQuad(const Material& material, const Rect& clip, const std::array<Vertex, 4>& corners) {
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Vertex& corner : corners) {
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  }
+  bounds = bounds.Intersect(clip);
+  if (bounds.IsEmpty()) return;
+
+  const int first = static_cast<int>(vertices.size());
+  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  const std::array triangles{first, first + 1, first + 2, first, first + 2, first + 3};
+  const std::size_t index = ClaimBatch(material, clip, bounds);
+  Batch& batch = batches[index];
+  indices.insert(indices.begin() + batch.firstIndex + batch.indexCount, triangles.begin(), triangles.end());
+  batch.indexCount += triangles.size();
+  for (Batch& later : std::span(batches).subspan(index + 1)) later.firstIndex += triangles.size();
+}
+
+std::size_t DrawList::ClaimBatch(const Material& material, const Rect& clip, const Rect& bounds) {
+  const auto cellOf = [](Vec2 point) {
+    return glm::clamp(glm::ivec2(point) / kCellSize, {0, 0}, {kColumns - 1, kRows - 1});
+  };
+  const glm::ivec2 from = cellOf(bounds.min);
+  const glm::ivec2 to = cellOf(bounds.max);
+
+  std::uint16_t index = 0;
+  for (int y = from.y; y <= to.y; ++y) {
+    for (int x = from.x; x <= to.x; ++x) index = std::max(index, topBatch_[y][x]);
+  }
+  while (index < batches.size() && (batches[index].material != material || batches[index].clip != clip)) ++index;
+  if (index == batches.size()) batches.push_back({material, clip, static_cast<int>(indices.size())});
+  for (int y = from.y; y <= to.y; ++y) std::fill(&topBatch_[y][from.x], &topBatch_[y][to.x] + 1, index);
+  return index;
+}
+
+void DrawList::Clear() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+  topBatch_ = {};
+}
 
 void Painter::Quad(const Material& material, const std::array<Corner, 4>& corners) {
   std::array<Vertex, 4> vertices;
@@ -15,21 +59,7 @@ void Painter::Quad(const Material& material, const std::array<Corner, 4>& corner
                    {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha_)},
                    corners[i].uv};
   }
-  Rect bounds{vertices[0].position, vertices[0].position};
-  for (const Vertex& vertex : vertices) {
-    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
-  }
-  if (bounds.Intersect(clip_).IsEmpty()) return;
-
-  auto& batches = list_.batches;
-  if (batches.empty() || batches.back().material != material || batches.back().clip != clip_) {
-    batches.push_back({material, clip_, static_cast<int>(list_.indices.size())});
-  }
-  const int first = static_cast<int>(list_.vertices.size());
-  list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
-  const std::array indices{first, first + 1, first + 2, first, first + 2, first + 3};
-  list_.indices.insert(list_.indices.end(), indices.begin(), indices.end());
-  batches.back().indexCount += indices.size();
+  list_.AddQuad(material, clip_, vertices);
 }
 
 void Painter::Quad(const Material& material, const Rect& rect, const Rect& uv, const Color& color) {

@@ -38,17 +38,28 @@ struct Batch {
   int indexCount = 0;
 };
 
-/// One frame's triangles in drawing order. It keeps its memory from frame to frame.
-struct DrawList {
+/// One frame's triangles in as few batches as will give the same picture. It keeps its memory from frame to frame.
+class DrawList {
+ public:
+  /// Adds a quad above all that it overlaps; one wholly outside `clip` is dropped. It joins an earlier batch of its
+  /// material when nothing drawn after that batch lies under it, so a row of labelled buttons takes two batches.
+  void AddQuad(const Material& material, const Rect& clip, const std::array<Vertex, 4>& corners);
+  void Clear();
+
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   std::vector<Batch> batches;
 
-  void Clear() {
-    vertices.clear();
-    indices.clear();
-    batches.clear();
-  }
+ private:
+  static constexpr int kCellSize = 20;
+  static constexpr int kColumns = static_cast<int>(kDesignSize.x) / kCellSize;
+  static constexpr int kRows = static_cast<int>(kDesignSize.y) / kCellSize;
+
+  /// The index of the batch for a quad within `bounds`, made if need be.
+  std::size_t ClaimBatch(const Material& material, const Rect& clip, const Rect& bounds);
+
+  /// The last batch that draws into each cell of the screen.
+  std::array<std::array<std::uint16_t, kColumns>, kRows> topBatch_{};
 };
 
 /// A corner of a shape, in the space of the node that draws it.

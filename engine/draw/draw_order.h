@@ -8,7 +8,7 @@
 namespace engine {
 
 class Graphic;
-struct DrawList;
+class DrawList;
 
 /// The one order that drawing and the hit test share: by sorting layer, then sorting order, then the tree.
 class DrawOrder : public Singleton<DrawOrder> {

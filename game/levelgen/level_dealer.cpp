@@ -28,6 +28,11 @@ Deal ExploreFillFunction(const PTilePart& part, int levelId) {
   return HandleTileFillDataExplore::TileFillFunction(part, plays >= part.difficulty() ? kExploreReduction : 0);
 }
 
+Deal TripleFillFunction(const PTilePart& part, const FillRequest& request) {
+  const int grade = GameMapDataManager::Instance().GetLevelGrade(request.IntLevelId());
+  return HandleTileFillDataTriple::TileFillFunction(part, request.fillId, grade);
+}
+
 // The kinds of a triple fill id; none without an entry in the table.
 std::vector<TileTypeInfo> ReadDyanstyConfig(int fillId, int levelGrade) {
   const auto* table = ConfigManager::Instance().GetConfigDataSync<TripleFillTable>("tt_list");
@@ -52,13 +57,10 @@ PTileMap LevelDealer::ReadLayout(TileGameType gameType, int fillId) {
 Deal LevelDealer::Fill(const PTilePart& part, const FillRequest& request) {
   const int levelId = request.IntLevelId();
   const EnumFillType fill = FillIdRange::WhichLevel(request.fillId);
-  if (fill == EnumFillType::Challenge) return handleTileFillData.TileFillFunction(part, request);
+  if (fill == EnumFillType::Challenge) return OldFillFunction(part, request);
   if (fill == EnumFillType::Explore) return ExploreFillFunction(part, levelId);
-  if (fill == EnumFillType::Triple && levelId > kLastLevelWithoutTripleFill) {
-    const int grade = GameMapDataManager::Instance().GetLevelGrade(levelId);
-    return HandleTileFillDataTriple::TileFillFunction(part, request.fillId, grade);
-  }
-  return handleTileFillDataNew.TileFillFunction(part, request);
+  if (fill == EnumFillType::Triple && levelId > kLastLevelWithoutTripleFill) return TripleFillFunction(part, request);
+  return NewFillFunction(part, request);
 }
 
 Deal HandleTileFillDataExplore::TileFillFunction(const PTilePart& part, int reduction) {

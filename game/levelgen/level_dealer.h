@@ -19,6 +19,13 @@ class LevelDealer {
 
   // Deals the stage by the fill that the request's fill id selects, and records and reports the seed.
   Deal Fill(const PTilePart& part, const FillRequest& request);
+  // The classic and the challenge fill, whatever the fill id.
+  Deal NewFillFunction(const PTilePart& part, const FillRequest& request) {
+    return handleTileFillDataNew.TileFillFunction(part, request);
+  }
+  Deal OldFillFunction(const PTilePart& part, const FillRequest& request) {
+    return handleTileFillData.TileFillFunction(part, request);
+  }
 
   // The classic fill, the challenge fill, and the choice of faces for tiles that leave a shell.
   HandleTileFillDataNew handleTileFillDataNew;

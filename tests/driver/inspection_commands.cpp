@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
 #include "engine/text/text.h"
+#include "framework/storage/local_prefs_helper.h"
 #include "tests/driver/commands.h"
 #include "tests/driver/targets.h"
 
@@ -62,6 +63,11 @@ void Expect(const std::string& path, const std::string& text) {
   if (!Reads(label, text)) throw DriverFailure(fmt::format("{} reads \"{}\"", label.GetNode().Path(), label.GetText()));
 }
 
+void ExpectStored(const std::string& key, int value) {
+  const int stored = ZtFramework::LocalPrefsHelper::GetInt(key);
+  if (stored != value) throw DriverFailure(fmt::format("{} holds {}", key, stored));
+}
+
 void AddShotCommand(Commands& commands, Driver& driver) {
   // Made by the first shot, since most runs draw nothing.
   const auto screen = std::make_shared<std::optional<Offscreen>>();
@@ -90,6 +96,8 @@ void AddInspectionCommands(Commands& commands, Driver& driver) {
     Instantiate(words.Word(0), World::Instance().Root());
     driver.Step();
   });
+  commands.Add("expect-stored KEY NUMBER",
+               [](const Arguments& words) { ExpectStored(words.Word(0), words.Integer(1)); });
   AddShotCommand(commands, driver);
   AddSoundCommands(commands, driver);
 }

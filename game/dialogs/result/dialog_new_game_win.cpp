@@ -101,7 +101,7 @@ void DialogNewGameWin::ShowNextButtons(const DoubleStarStatus& doubleStar) {
   if (offersBrain) {
     Node& brain = buttonsTransform->At("brainModeButton");
     brain.SetActive(true);
-    brain.GetOrAdd<ZtCustomButton>().onClick.Connect(this, &DialogNewGameWin::OnNextClick);
+    brain.GetOrAdd<ZtCustomButton>().onClick.Connect(this, &DialogNewGameWin::OnTouchPlayBrainNextClick);
   }
   if (doubleStar.State != DoubleStarState::Open) {
     Node& next = buttonsTransform->At(offersBrain ? "NextButtonSmall" : "NextButton");
@@ -147,6 +147,7 @@ void DialogNewGameWin::OnMapClick() {
 }
 
 void DialogNewGameWin::OnSkipAndNextClick() {
+  if (IsClosing()) return;
   GameMapDataManager& map = GameMapDataManager::Instance();
   if (const MapLevelData next = map.GetNextGameLevelData(); next.GameType == EnumGameFeature::BrainTrain) {
     LogEventHelper::LogEvent(fmt::format("brain_level_{}_nextskip", next.LevelId));

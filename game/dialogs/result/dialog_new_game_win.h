@@ -42,6 +42,7 @@ class DialogNewGameWin final : public Popup4Base {
 
   void OnMapClick();
   void OnSkipAndNextClick();
+  void OnTouchPlayBrainNextClick() { OnNextClick(); }
   void NextGame();
 
   Ref<TileItemManager> itemManager;

@@ -68,12 +68,16 @@ void AddLobbyScreen(std::string name, int piecesWon, Action open = {}) {
                               .Open = std::move(open)});
 }
 
+void PrepareGoldLevel() {
+  WinUpTo(kGoldPiece - 1);
+  SceneDataTunnel::Instance().PushData(ChallengeSceneData(LevelOf(kGoldPiece)));
+}
+
 // A screen over the level of the piece that has gold, once its tiles have landed and without the tutorial.
 void AddLevelScreen(std::string name, Action open) {
   const auto prepare = [] {
-    WinUpTo(kGoldPiece - 1);
+    PrepareGoldLevel();
     LocalPrefsHelper::SetInt(GameLocalPrefKeys::KEY_GAME_GUIDE_COLLECT, 1);
-    SceneDataTunnel::Instance().PushData(ChallengeSceneData(LevelOf(kGoldPiece)));
   };
   const auto onceLanded = [open = std::move(open)] {
     TileItemManager& board = TileItemManager::Instance();
@@ -120,7 +124,7 @@ void RegisterChallenge() {
   AddLevelScreen("challenge-win", [] { TileItemManager::Instance().gameWindow->gameOverBase->GameSucess(); });
   AddLevelScreen("challenge-fail", OpenDialog<DialogChallengeGameFail>);
   AddLevelScreen("challenge-fail-again", OpenDialog<DialogChallengeGameFailAgain>);
-  AddLevelScreen("tiles-gold", [] {});
+  DevScreens::Instance().Add({.Name = "tiles-gold", .Scene = EnumSceneName::GameScene, .Prepare = PrepareGoldLevel});
   AddLevelScreen("gold-tip", OpenDialog<DialogCollectRewardTip>);
   AddLevelScreen("gold-reward", OpenCollectReward);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -46,6 +47,8 @@ class TileItemManager : public ComponentSingleton<TileItemManager> {
   // Builds the layout of `int_currentFillId` afresh with the classic fill, for the developer panels. Throws a
   // ContentError when there is no such layout.
   void CreateTileItemTest();
+  // Converts an authoring layout, and answers the file written.
+  static std::filesystem::path HandleTileInfo(int levelId);
   // Lets the tiles and squids fall in.
   void TileMove();
   void ResetData();

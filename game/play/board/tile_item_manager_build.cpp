@@ -9,6 +9,7 @@
 #include "game/data/challenge/challenge_data_manager.h"
 #include "game/data/map/game_map_data_manager.h"
 #include "game/levelgen/game_scene_config_mgr.h"
+#include "game/levelgen/handle_tile_level_data.h"
 #include "game/online/telemetry/user_behavior_mgr.h"
 #include "game/online/telemetry/user_game_info_mgr.h"
 #include "game/play/board/tile_item_manager.h"
@@ -67,7 +68,11 @@ void TileItemManager::CreateTileItemTest() {
   dispersedPercent = 0;
   gameData->ExtraData = {.PlayAdWhenRevive = true};
   BuildTiles();
-  ApplyDeal(dealer.handleTileFillDataNew.TileFillFunction(CurrentPart(), MakeFillRequest()));
+  ApplyDeal(dealer.NewFillFunction(CurrentPart(), MakeFillRequest()));
+}
+
+std::filesystem::path TileItemManager::HandleTileInfo(int levelId) {
+  return HandleTileLevelData::HandleTileInfo(levelId);
 }
 
 void TileItemManager::ReadMapLevel() {

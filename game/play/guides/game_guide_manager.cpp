@@ -16,6 +16,10 @@ void GameGuidemanager::InitManager(GameWindow& window) {
   onCompleteGuide = [] {
     if (auto* tips = HandleTileTipManager::Existing()) tips->CheckGameProgress();
   };
+  InitTask();
+}
+
+void GameGuidemanager::InitTask() {
   guideTaskList.clear();
   guideTaskList.push_back(std::make_unique<GuidePlayTask>(onCompleteGuide));
   guideTaskList.push_back(std::make_unique<GuideStarTask>(onCompleteGuide));

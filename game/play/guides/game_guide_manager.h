@@ -22,6 +22,8 @@ class GameGuidemanager : public ComponentSingleton<GameGuidemanager> {
   std::vector<std::unique_ptr<GameGuideTask>> guideTaskList;
 
  private:
+  void InitTask();
+
   Ref<GameWindow> gameWindow;
 };
 

@@ -13,6 +13,7 @@ constexpr int kBubbleOrder = 10;
 constexpr float kPictureScale = 0.7f;
 // The tail keeps this far from the bubble's round corners.
 constexpr float kTailMargin = 60;
+constexpr float kTailLength = 30;
 
 }  // namespace
 
@@ -45,6 +46,19 @@ void GuideCommonRoot::PointAt(const Node& target) {
   const float reach = size.x / 2 - kTailMargin;
   tail.SetScale({1, way.y > 0 ? -1 : 1});
   ClassExtension::SetAnchoredX(tail, std::clamp(way.x, -reach, reach));
+}
+
+const Node* GuideCommonRoot::KeepClearOf(std::vector<const Node*> nodes) {
+  std::ranges::sort(nodes, std::greater(), [](const Node* node) { return node->ScreenPosition().y; });
+  const Node* passed = nullptr;
+  for (const Node* node : nodes) {
+    const Vec2 room = (tra_content->Size() + node->ScreenRect().Size()) / 2.0f + Vec2{0, kTailLength};
+    const Vec2 way = PlaceOf(*node) - tra_content->LocalPosition();
+    if (std::abs(way.x) >= room.x || std::abs(way.y) >= room.y) continue;
+    tra_content->SetLocalPosition(tra_content->LocalPosition() + Vec2{0, way.y - room.y});
+    passed = node;
+  }
+  return passed;
 }
 
 void GuideCommonRoot::OnClick() {

@@ -15,6 +15,8 @@ class GuideCommonRoot : public GuideRootBase {
   Vec2 PlaceOf(const Node& node) const { return GetNode().ScreenToLocal(node.ScreenPosition()); }
   // Turns the bubble's tail to what it speaks of.
   void PointAt(const Node& target);
+  // Lowers the bubble until it hides none of the nodes, and answers the last that it had to pass, if any.
+  const Node* KeepClearOf(std::vector<const Node*> nodes);
 
   // Runs when the bubble has gone, before the completion action.
   Action onclick;

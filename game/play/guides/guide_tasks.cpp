@@ -125,17 +125,20 @@ void GuideCollectTask::Build() {
   gameWindow->object_CollectReward->SetActive(true);
   GuideCommonRoot& bubble = CreateBubble();
   bubble.InitPage("gold_des", AtHeightOf(bubble, *gameWindow->tra_CollectGold) + kCollectBubble);
-  bubble.PointAt(*gameWindow->tra_CollectGold);
 
   const TileList lifted = TilesWhere(tileManager->levelRemianTile, [](const TileItemHandle& tile) {
     return tile.goldStepCount > 0 && tile.order == 0;
   });
+  std::vector<const Node*> shown;
   for (const Ref<TileItemHandle>& tile : lifted) {
+    shown.push_back(&tile->GetNode());
     tile->FinishBoardMove();
     tile->SetCanClick();
     tile->GetNode().SetParent(bubble.GetNode());
     tile->GetNode().SetSiblingIndex(1);  // Above the shade and below the bubble.
   }
+  const Node* tileAbove = bubble.KeepClearOf(std::move(shown));
+  bubble.PointAt(tileAbove ? *tileAbove : *gameWindow->tra_CollectGold);
   bubble.onclick = [window = gameWindow, lifted, layer = &bubble.GetNode()] {
     for (const Ref<TileItemHandle>& tile : lifted) {
       if (!tile || tile->GetNode().Parent() != layer) continue;

@@ -39,20 +39,25 @@ PropBase* DrawHeldProp(const std::vector<Ref<PropBase>>& props) {
 void HandleTileTipManager::InitManager(GameWindow& window, TileItemManager& tileManager) {
   gameWindow = window;
   tileItemManager = tileManager;
-  const GameCommonConfig& config = GameCommonConfigMgr::Instance().GameCommonConfig();
   propTipTime = lightTipTime = platform::Now();
+  InitPropTip();
+}
+
+void HandleTileTipManager::InitPropTip() {
+  const GameCommonConfig& config = GameCommonConfigMgr::Instance().GameCommonConfig();
   bool_propShake = false;
-  bool_tipUseProp = config.PropTipMaxLevel >= tileManager.LevelId();
+  bool_tipUseProp = config.PropTipMaxLevel >= tileItemManager->LevelId();
   int_propTipTime = config.PropTipTime;
 }
 
 void HandleTileTipManager::TimerFunction() {
-  const auto check = [this] {
-    TimerPropTip();
-    TimerLightTip();
-  };
   timeTween_.Kill();
-  timeTween_ = RepeatedCall(gameWindow, kCheckPeriod, check, TimeMode::Real).TieTo(this);
+  timeTween_ = RepeatedCall(gameWindow, kCheckPeriod, [this] { UpdateCheck(); }, TimeMode::Real).TieTo(this);
+}
+
+void HandleTileTipManager::UpdateCheck() {
+  TimerPropTip();
+  TimerLightTip();
 }
 
 bool HandleTileTipManager::IsPlayUnderWay() const {

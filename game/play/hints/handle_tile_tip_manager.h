@@ -50,6 +50,8 @@ class HandleTileTipManager : public ComponentSingleton<HandleTileTipManager> {
   bool IsBarNearlyFull() const;
   // Whether more than `seconds` have passed since both the last tap and `since`; if so, `since` becomes now.
   bool HasBeenIdle(platform::DateTime& since, int seconds) const;
+  void InitPropTip();
+  void UpdateCheck();
   void TimerPropTip();
   void TimerLightTip();
 

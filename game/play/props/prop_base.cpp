@@ -37,10 +37,14 @@ void PropBase::InitProp(GameWindow& window, bool isSolid) {
   const Node& node = GetNode();
   btn_unlock = node.At<Button>("UnLockRoot");
   if (isSolid) node.At<Image>("UnLockRoot").SetSprite("Battle_Prop_PurpleBg");
-  node.At<Text>("LockRoot/level").SetKey("level_num", {UnlockLevel(int_dropId)});
+  InitPage();
+  InitButton();
+}
+
+void PropBase::InitButton() {
+  GetNode().At<Text>("LockRoot/level").SetKey("level_num", {UnlockLevel(int_dropId)});
   btn_unlock->onClick.Disconnect(this);
   btn_unlock->onClick.Connect(this, &PropBase::PropFunction);
-  InitPage();
 }
 
 void PropBase::OnCreate() {

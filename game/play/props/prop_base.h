@@ -16,6 +16,8 @@ class PropBase : public Component {
   void InitPage();
   // The button's tap.
   virtual void PropFunction() = 0;
+  // The tiles that the prop looks at, if it works from the bar.
+  virtual TileList GetTileList() const { return {}; }
   // Wiggles the icon to catch the eye.
   void PlayPropTipAnimation();
   void StopPropTipAnimation();
@@ -38,6 +40,7 @@ class PropBase : public Component {
 
  private:
   void OnCreate() override;
+  void InitButton();
   void ShowAdPage();
   void ShowAdCallback(bool success);
 

@@ -25,7 +25,7 @@ constexpr float kSparkSeconds = 0.5f;
 
 void PropMatchHandle::PropFunction() {
   if (!BeginUse(1) || tileManager->levelRemianTile.empty()) return;
-  const auto target = ChooseWandTarget(FacesOf(tileManager->ValidBarTiles()), FacesOf(tileManager->levelRemianTile));
+  const auto target = DataRid(FacesOf(tileManager->ValidBarTiles()), FacesOf(tileManager->levelRemianTile));
   if (!target) return;
   UserCacheMgr::Instance().UpdateLevelDataWithMatch(tileManager->LevelId());
   ConsumeDrop();

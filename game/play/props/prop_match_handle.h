@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/ids/goods_ids.h"
+#include "game/play/board/tile_item_manager.h"
 #include "game/play/props/prop_base.h"
 
 namespace ZtGame {
@@ -11,6 +12,7 @@ class PropMatchHandle final : public PropBase {
   PropMatchHandle() : PropBase(GoodsIDs::MagicWandId) {}
 
   void PropFunction() override;
+  TileList GetTileList() const override { return tileManager->selectedTile; }
 
  private:
   // `count` tiles of the face, those under squids last; none when board and shells hold too few.

@@ -18,6 +18,11 @@ void SetFaces(const TileList& tiles, std::span<const int> faces) {
   for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->tileType = faces[i];
 }
 
+// A tile that has left the board meanwhile took its new face with it.
+void AllItemRefresh(const TileItemManager& board) {
+  for (const auto& tile : board.levelRemianTile) tile->RefreshFillImage();
+}
+
 }  // namespace
 
 void PropReFreshHandle::PropFunction() {
@@ -49,9 +54,7 @@ void PropReFreshHandle::HandleRefresh(TileItemManager& tileItemManager) {
   ShuffleFaces(FacesOf(tileItemManager.ValidBarTiles()), freeFaces, coveredFaces);
   SetFaces(free, freeFaces);
   SetFaces(covered, coveredFaces);
-  DelayedCall(tileItemManager, kNewFacesDelay, [&tileItemManager] {
-    for (const auto& tile : tileItemManager.levelRemianTile) tile->RefreshFillImage();
-  });
+  DelayedCall(tileItemManager, kNewFacesDelay, [&tileItemManager] { AllItemRefresh(tileItemManager); });
 }
 
 }  // namespace ZtGame

@@ -44,7 +44,7 @@ bool Exchange(int& a, int& b) {
 }
 
 // Faces of which two are within reach help most, then those with one.
-Tiles& MostHelpful(FaceClasses<int*>& classes) {
+Tiles& HandleMoreZero(FaceClasses<int*>& classes) {
   auto& [unseen, once, twice, often] = classes;
   if (!twice.empty()) return twice;
   if (!once.empty()) return once;
@@ -52,21 +52,29 @@ Tiles& MostHelpful(FaceClasses<int*>& classes) {
   return often.empty() ? unseen : often;
 }
 
+// Gives a free tile the face of the first tile of `source`, which is then used up.
+void ChangeValue(Tiles& source, int& face) {
+  if (!source.empty() && Exchange(*source.front(), face)) source.erase(source.begin());
+}
+
 void RaiseHelpfulFaces(std::span<const int> bar, std::span<int> free, std::span<int> covered) {
   const BoardFaces board{.bar = {bar.begin(), bar.end()}, .free = {free.begin(), free.end()}};
   auto classes = HandleDynamicDifficulty::CalculateTileDefine(board, TilesOf(covered), [](int* face) { return *face; });
-  for (int& face : free.first(std::min(free.size(), kHelpedTiles))) {
-    Tiles& source = MostHelpful(classes);
-    if (!source.empty() && Exchange(*source.front(), face)) source.erase(source.begin());
-  }
+  for (int& face : free.first(std::min(free.size(), kHelpedTiles))) ChangeValue(HandleMoreZero(classes), face);
 }
 
-void ExchangeInPairs(std::span<int> faces) {
+// Exchanges the faces in random pairs.
+void ChangeItemListValue(std::span<int> faces) {
   for (Tiles tiles = TilesOf(faces); tiles.size() >= 2;) {
     int& first = *tiles.front();
     tiles.erase(tiles.begin());
     Exchange(first, *TakeRandom(tiles));
   }
+}
+
+void ChangeTopBottom(Tiles& top, Tiles& bottom) {
+  int& raised = *TakeRandom(bottom);
+  Exchange(raised, *TakeRandom(top));
 }
 
 void RaiseBarFace(std::span<const int> bar, std::span<int> free, std::span<int> covered) {
@@ -78,10 +86,7 @@ void RaiseBarFace(std::span<const int> bar, std::span<int> free, std::span<int> 
   if (std::ranges::count(free, wanted) >= lacking) return;
   Tiles top = TilesOf(free, [&](int face) { return face != wanted; });
   Tiles bottom = TilesOf(covered, [&](int face) { return face == wanted; });
-  for (int i = 0; i < lacking && !top.empty() && !bottom.empty(); ++i) {
-    int& raised = *TakeRandom(bottom);
-    Exchange(raised, *TakeRandom(top));
-  }
+  for (int i = 0; i < lacking && !top.empty() && !bottom.empty(); ++i) ChangeTopBottom(top, bottom);
 }
 
 }  // namespace
@@ -95,19 +100,24 @@ std::vector<int> FacesHeld(std::span<const int> faces, int least, int most) {
   return held;
 }
 
-std::optional<WandTarget> ChooseWandTarget(std::span<const int> bar, std::span<const int> board) {
-  if (const std::vector<int> pairs = FacesHeld(bar, 2, INT_MAX); !pairs.empty()) return WandTarget{Element(pairs), 1};
-  if (!bar.empty()) return WandTarget{Element(bar), 2};
+std::vector<int> RemainTileType(std::span<const int> board) {
   std::vector<int> faces = FacesHeld(board, 1, INT_MAX);
   std::erase_if(faces, IsSpecialFace);
+  return faces;
+}
+
+std::optional<WandTarget> DataRid(std::span<const int> bar, std::span<const int> board) {
+  if (const std::vector<int> pairs = FacesHeld(bar, 2, INT_MAX); !pairs.empty()) return WandTarget{Element(pairs), 1};
+  if (!bar.empty()) return WandTarget{Element(bar), 2};
+  const std::vector<int> faces = RemainTileType(board);
   if (faces.empty()) return std::nullopt;
   return WandTarget{Element(faces), 3};
 }
 
 void ShuffleFaces(std::span<const int> bar, std::span<int> free, std::span<int> covered) {
   RaiseHelpfulFaces(bar, free, covered);
-  ExchangeInPairs(free);
-  ExchangeInPairs(covered);
+  ChangeItemListValue(free);
+  ChangeItemListValue(covered);
   if (bar.size() >= kCrowdedBar) RaiseBarFace(bar, free, covered);
 }
 

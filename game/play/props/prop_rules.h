@@ -15,8 +15,11 @@ struct WandTarget {
   int count = 0;
 };
 
+// The distinct faces of the board that can enter the bar.
+std::vector<int> RemainTileType(std::span<const int> board);
+
 // A face of which the bar holds two, else one that it holds, else one of the board; none when all are special.
-std::optional<WandTarget> ChooseWandTarget(std::span<const int> bar, std::span<const int> board);
+std::optional<WandTarget> DataRid(std::span<const int> bar, std::span<const int> board);
 
 // Exchanges the faces of free and covered tiles so that the player is likely to find a triple. Shells and fish items
 // keep theirs.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/ids/goods_ids.h"
+#include "game/play/board/tile_item_manager.h"
 #include "game/play/props/prop_base.h"
 
 namespace ZtGame {
@@ -14,6 +15,7 @@ class PropUndoHandle final : public PropBase {
   PropUndoHandle() : PropBase(GoodsIDs::GourGlassId) {}
 
   void PropFunction() override;
+  TileList GetTileList() const override { return tileManager->selectedTile; }
   // Puts back up to `count` tiles, the newest first and one after the other, and then calls `moveEnd`.
   void ReviveGame(TileItemManager& tileItemManager, int count, Action moveEnd);
   // Ends an undo or a revive: logs it and moves the squids out of the way.

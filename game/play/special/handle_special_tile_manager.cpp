@@ -193,6 +193,12 @@ void HandleSpecialTileManager::SquidAllLeave() {
   for (const auto& squid : std::vector(squidItemList)) squid->SquidLeave();
 }
 
+std::vector<int> HandleSpecialTileManager::GetSquidTileNumber() const {
+  std::vector<int> numbers;
+  for (const auto& squid : squidItemList) numbers.push_back(squid->downTileNumber);
+  return numbers;
+}
+
 bool HandleSpecialTileManager::IsUnderSquid(const TileItemHandle& tile) const {
   return std::ranges::count(squidItemList, tile.tileNumber, &TileItemHandleSquid::downTileNumber) > 0;
 }

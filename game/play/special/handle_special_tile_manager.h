@@ -42,6 +42,8 @@ class HandleSpecialTileManager : public ComponentSingleton<HandleSpecialTileMana
   void HandleSquidMove(std::span<const LayoutPoint> positions);
   void SquidLeave(int tileNumber);
   void SquidAllLeave();
+  // The numbers of the tiles that squids sit on or jump to.
+  std::vector<int> GetSquidTileNumber() const;
   bool IsUnderSquid(const TileItemHandle& tile) const;
   // Free, matchable, and neither under a squid nor under closed seaweed.
   bool IsWithinReach(const TileItemHandle& tile) const;

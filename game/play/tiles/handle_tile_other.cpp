@@ -23,6 +23,11 @@ HandleTileOther::HandleTileOther(TileItemHandle& tile, std::string_view template
 
 void HandleTileOther::TileOtherMatchProp() { tileOther->SetActive(false); }
 
+void HandleTileOther::RemoveTileOther() {
+  tileOther->SetActive(false);
+  item.RemoveOverlay(*this);
+}
+
 HandleTileFoam::HandleTileFoam(TileItemHandle& tile) : HandleTileOther(tile, "foamTile", 1) {
   tileOther->Require<Image>().SetSprite(fmt::format("battle_foam{}", tile.tileNumber % kFoamLooks));
 }
@@ -35,9 +40,11 @@ bool HandleTileFoam::TileOtherIsCanClick() {
 
 HandleTileSeaweed::HandleTileSeaweed(TileItemHandle& tile)
     : HandleTileOther(tile, "seaweedTile", 0.5f), skeletonGraphic(tileOther->Require<Skeleton>()) {
-  skeletonGraphic->onComplete.Connect(this, [this](const std::string& clip) {
-    if (clip == kClose && !open_) skeletonGraphic->SetAnimation(kTwitch, false);
-  });
+  skeletonGraphic->onComplete.Connect(this, &HandleTileSeaweed::OnPalyRigComplete);
+}
+
+void HandleTileSeaweed::OnPalyRigComplete(const std::string& clip) {
+  if (clip == kClose && !open_) skeletonGraphic->SetAnimation(kTwitch, false);
 }
 
 void HandleTileSeaweed::InitRigState(bool isOpen) {
@@ -49,8 +56,7 @@ void HandleTileSeaweed::ChangeState(bool isClick) {
   if (!isClick) return InitRigState(!open_);
   if (!open_) return skeletonGraphic->SetAnimation(kTwitch, false);
   GameEffectManager::Instance().PlaySeaweekBroken(*item.tra_effectPar);
-  tileOther->SetActive(false);
-  item.RemoveOverlay(*this);
+  RemoveTileOther();
 }
 
 }  // namespace ZtGame

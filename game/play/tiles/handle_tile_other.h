@@ -20,6 +20,8 @@ class HandleTileOther : public Object {
   virtual bool TileOtherIsCanClick() = 0;
   // Removes the overlay's picture without any effect, as the wand does. The tile then drops the overlay.
   void TileOtherMatchProp();
+  // Takes the overlay off its tile, which destroys this object.
+  void RemoveTileOther();
 
  protected:
   HandleTileOther(TileItemHandle& tile, std::string_view templateName, float scale);
@@ -44,11 +46,15 @@ class HandleTileSeaweed final : public HandleTileOther {
   bool TileOtherIsCanClick() override { return true; }
   bool IsCanClick() const { return open_; }
   void InitRigState(bool isOpen);
+  // Counts as open from now on, without any animation.
+  void SetOpenState() { open_ = true; }
   // Without a click it opens or closes. A click makes a closed seaweed twitch, and breaks an open one, which
   // destroys this object.
   void ChangeState(bool isClick);
 
  private:
+  void OnPalyRigComplete(const std::string& clip);
+
   Ref<Skeleton> skeletonGraphic;
   bool open_ = false;
 };

@@ -219,6 +219,12 @@ void TileItemHandle::HandleTileUpDownInfo() {
   }
 }
 
+void TileItemHandle::BackDownData() {
+  HandleTileUpDownInfo();
+  bool_isClick = false;
+  currentBottomIndex = -1;
+}
+
 void TileItemHandle::HandleGameObjectSibling() {
   Node& node = GetNode();
   node.SetAsLastSibling();

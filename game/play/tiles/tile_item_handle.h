@@ -60,6 +60,8 @@ class TileItemHandle : public Component {
   // Stops taking taps and uncovers the tiles below.
   void TileOnClickBase();
   void SetCanClick() { bool_isClick = false; }
+  // Shows again whether the tile is covered.
+  void BackClick() { IsCanClick(); }
 
   // Covering.
 
@@ -73,6 +75,8 @@ class TileItemHandle : public Component {
   bool IsHaveDownTile(int number) const;
   // Lays the tile on all the board's tiles that it overlaps.
   void HandleTileUpDownInfo();
+  // The same for a tile that has been in the bar, which then takes taps again.
+  void BackDownData();
   // Draws the tile just above those that it lies on.
   void HandleGameObjectSibling();
   // Whether a layout point is nearer than these distances on both axes.
@@ -86,6 +90,8 @@ class TileItemHandle : public Component {
 
   // Falls onto the board after `invokeTime`.
   void CreateMoveAni();
+  // Makes the place below the waiting tile its own.
+  void ResetShowPos() { showPos = GetNode().LocalPosition() - Vec2{0, int_upMoveY}; }
   void MoveToSlot(int index);
   bool IsInBar() const { return currentBottomIndex >= 0; }
   // Still on its way from the board; a shift inside the bar does not count.

@@ -117,7 +117,7 @@ void TileItemHandle::MoveToBack(Action callback) {
                      .Join(TweenScale(node, tileManager->scaleSize, std::min(seconds, 0.1f)))
                      .OnComplete([this, callback = std::move(callback)] {
                        ArriveOnBoard();
-                       HandleTileUpDownInfo();
+                       BackDownData();
                        HandleGameObjectSibling();
                        if (callback) callback();
                      }));
@@ -134,6 +134,7 @@ void TileItemHandle::MoveOutOfShell(Node& mouth, Action callback) {
                      .SetEase(Ease::Linear)
                      .OnComplete([this, callback = std::move(callback)] {
                        ArriveOnBoard();
+                       SetCanClick();
                        callback();
                      }));
 }
@@ -144,8 +145,6 @@ void TileItemHandle::ArriveOnBoard() {
   node.SetLocalPosition(showPos);
   node.SetScale(tileManager->scaleSize);
   SetCatchesTaps(true);
-  bool_isClick = false;
-  currentBottomIndex = -1;
 }
 
 void TileItemHandle::ReserveForWand() {

@@ -54,7 +54,7 @@ using PropRules = tests::EngineFixture;
 
 TEST_F(PropRules, TheWandPrefersPairsAndNeverPicksShellsOrFishItems) {
   const auto target = [](Faces bar, Faces board) {
-    const WandTarget chosen = ChooseWandTarget(bar, board).value_or(WandTarget{});
+    const WandTarget chosen = DataRid(bar, board).value_or(WandTarget{});
     return Slots{chosen.face, chosen.count};
   };
   for (int draw = 0; draw < 20; ++draw) {
@@ -62,7 +62,7 @@ TEST_F(PropRules, TheWandPrefersPairsAndNeverPicksShellsOrFishItems) {
     EXPECT_THAT(target({12, 15}, {1}), AnyOf(Slots{12, 2}, Slots{15, 2}));
     EXPECT_EQ(target({}, {kShell, 4, kKey}), (Slots{4, 3}));
   }
-  EXPECT_FALSE(ChooseWandTarget({}, Faces{kShell, kKey}));
+  EXPECT_FALSE(DataRid({}, Faces{kShell, kKey}));
 }
 
 TEST_F(PropRules, AShuffleKeepsAllFacesAndBringsUpOneThatHelps) {

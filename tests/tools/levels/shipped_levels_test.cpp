@@ -42,6 +42,15 @@ TEST_F(ShippedLevelsTest, TheSearchFindsTheShippedRowsAgain) {
                                  &CurveLineInfoConfig::Seed));
 }
 
+TEST_F(ShippedLevelsTest, TheFirstLevelsCannotFillTheBarAndTheNextReviveForFree) {
+  for (const CurveLineInfoConfig& row : content.curveRows) {
+    // Two each of three faces leave a slot free.
+    if (row.FillId <= 2) EXPECT_LE(row.FillCount, 3);
+    if (row.FillId <= 5) EXPECT_EQ(row.DiffValue, 1);
+  }
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(content.levels.at(i).FreeRevive, 1) << "level " << i + 1;
+}
+
 TEST_F(ShippedLevelsTest, TheTablesAreDenseAndAgree) {
   int nextLevel = 1;
   for (const MapChapterConfig& chapter : TableRows<MapChapterConfig>("map_chapters")) {
