@@ -10,9 +10,9 @@ namespace engine {
 /// Keeps the fixed steps in time with the real clock.
 class FramePacer {
  public:
-  /// Sleeps until a step is due and answers how many are. Time lost in a longer stall is not made up.
-  int AwaitSteps() {
-    std::this_thread::sleep_until(next_);
+  /// Sleeps until `fewest` steps are due and answers how many are. Time lost in a longer stall is not made up.
+  int AwaitSteps(int fewest = 1) {
+    std::this_thread::sleep_until(next_ + (fewest - 1) * kStep);
     const Clock::time_point now = Clock::now();
     const auto due = 1 + (now - next_) / kStep;
     next_ = due > kMostSteps ? now + kStep : next_ + due * kStep;

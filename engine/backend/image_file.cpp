@@ -2,18 +2,14 @@
 
 #include <SDL2/SDL_image.h>
 
-#include "engine/backend/sdl_handle.h"
+#include "engine/backend/surfaces.h"
 
 namespace engine {
 
 Bitmap LoadImage(const std::filesystem::path& file) {
-  const std::string problem = "cannot read the image " + file.string();
-  SurfaceHandle surface(OrThrow(IMG_Load(file.c_str()), problem));
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(OrThrow(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), problem));
-  }
+  const SurfaceHandle surface = LoadSurface(file);
   Bitmap bitmap(surface->w, surface->h);
-  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+  SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
                     SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.Pitch());
   return bitmap;
 }

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr SDL_Color kBarColor{3, 20, 43, 255};
+/// Enough for the glyph atlas to reach its largest size.
+constexpr int kMostListAttempts = 4;
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool waitForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -34,11 +36,9 @@ Vec2 Renderer::PixelSize() const {
 
 void Renderer::Draw() {
   const Letterbox box(PixelSize());
-  GlyphAtlas& glyphs = GlyphAtlas::Instance();
-  glyphs.pixelsPerUnit = box.PixelsPerUnit();
-  const int generation = glyphs.Generation();
+  GlyphAtlas::Instance().pixelsPerUnit = box.PixelsPerUnit();
   BuildList();
-  if (glyphs.Generation() != generation) BuildList();  // The atlas ran full and dropped this frame's first glyphs.
+  textures_.BeginFrame(list_, box.PixelsPerUnit());
 
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
@@ -48,12 +48,17 @@ void Renderer::Draw() {
     vertex.uv = glm::clamp(vertex.uv, 0.0f, 1.0f);  // SDL refuses a whole batch for a rounding error here.
   }
   for (const Batch& batch : list_.batches) Submit(batch, box);
-  textures_.Sweep();
 }
 
+// A glyph atlas that runs full drops the frame's first glyphs, and the list has to be built again.
 void Renderer::BuildList() {
-  DrawOrder::Instance().Draw(list_);
-  DrawDebugLabels(list_);
+  const GlyphAtlas& glyphs = GlyphAtlas::Instance();
+  for (int attempt = 0; attempt < kMostListAttempts; ++attempt) {
+    const int generation = glyphs.Generation();
+    DrawOrder::Instance().Draw(list_);
+    DrawDebugLabels(list_);
+    if (glyphs.Generation() == generation) return;
+  }
 }
 
 void Renderer::Submit(const Batch& batch, const Letterbox& box) {

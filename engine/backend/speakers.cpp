@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL_mixer.h>
 
-#include <map>
+#include <algorithm>
+#include <list>
+#include <ranges>
 
 #include "engine/audio/audio_device.h"
 #include "engine/backend/quiet_console.h"
@@ -18,6 +20,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 24;
 constexpr int kAnyVoice = -1;
 constexpr int kForever = -1;
+/// About 17 seconds of sound.
+constexpr std::size_t kDecodedBytesBudget = 3 << 20;
 
 int Milliseconds(float seconds) { return static_cast<int>(seconds * 1000); }
 
@@ -36,27 +40,26 @@ struct Mixer {
   SdlSubsystem audio{SDL_INIT_AUDIO, "no audio driver"};
 };
 
-/// Effects are decoded when first played and kept; music is streamed.
+/// Effects are decoded when played, and the most recent are kept; music is streamed.
 class Speakers final : public AudioDevice {
  public:
   ~Speakers() override { Mix_HaltMusic(); }
 
   void PlaySound(const std::filesystem::path& file, float fadeIn) override {
-    const auto [sound, isNew] = sounds_.try_emplace(file);
-    if (isNew) sound->second.reset(Reported(Mix_LoadWAV(file.c_str()), file));
-    if (!sound->second) return;
+    Mix_Chunk* samples = Decoded(file);
+    if (!samples) return;
     if (Mix_GroupAvailable(kAnyVoice) < 0) Mix_HaltChannel(Mix_GroupOldest(kAnyVoice));
     if (fadeIn > 0) {
-      Mix_FadeInChannel(kAnyVoice, sound->second.get(), 0, Milliseconds(fadeIn));
+      Mix_FadeInChannel(kAnyVoice, samples, 0, Milliseconds(fadeIn));
     } else {
-      Mix_PlayChannel(kAnyVoice, sound->second.get(), 0);
+      Mix_PlayChannel(kAnyVoice, samples, 0);
     }
   }
 
   void StopSound(const std::filesystem::path& file) override {
-    const auto sound = sounds_.find(file);
+    const auto sound = std::ranges::find(sounds_, file, &Sound::file);
     for (int voice = 0; sound != sounds_.end() && voice < kVoices; ++voice) {
-      if (Mix_GetChunk(voice) == sound->second.get()) Mix_HaltChannel(voice);
+      if (Mix_GetChunk(voice) == sound->samples.get()) Mix_HaltChannel(voice);
     }
   }
 
@@ -78,6 +81,34 @@ class Speakers final : public AudioDevice {
   }
 
  private:
+  struct Sound {
+    std::filesystem::path file;
+    SdlHandle<Mix_Chunk, Mix_FreeChunk> samples;
+  };
+
+  Mix_Chunk* Decoded(const std::filesystem::path& file) {
+    if (const auto known = std::ranges::find(sounds_, file, &Sound::file); known != sounds_.end()) {
+      sounds_.splice(sounds_.begin(), sounds_, known);
+    } else {
+      ForgetOldSounds();
+      sounds_.emplace_front(Sound{file}).samples.reset(Reported(Mix_LoadWAV(file.c_str()), file));
+    }
+    return sounds_.front().samples.get();
+  }
+
+  void ForgetOldSounds() {
+    std::size_t bytes = 0;
+    sounds_.remove_if([&](const Sound& sound) {
+      if (sound.samples) bytes += sound.samples->alen;
+      return sound.samples && bytes > kDecodedBytesBudget && !IsPlaying(*sound.samples);
+    });
+  }
+
+  static bool IsPlaying(const Mix_Chunk& samples) {
+    return std::ranges::any_of(std::views::iota(0, kVoices),
+                               [&](int voice) { return Mix_Playing(voice) && Mix_GetChunk(voice) == &samples; });
+  }
+
   template <class T>
   static T* Reported(T* loaded, const std::filesystem::path& file) {
     if (!loaded) Log::Error("cannot play {}: {}", file.string(), SDL_GetError());
@@ -85,7 +116,8 @@ class Speakers final : public AudioDevice {
   }
 
   Mixer mixer_;
-  std::map<std::filesystem::path, SdlHandle<Mix_Chunk, Mix_FreeChunk>> sounds_;
+  /// The most recently played first.
+  std::list<Sound> sounds_;
   SdlHandle<Mix_Music, Mix_FreeMusic> music_;
 };
 

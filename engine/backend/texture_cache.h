@@ -1,23 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <optional>
 
 #include "engine/backend/sdl_handle.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/texture.h"
 
 namespace engine {
 
-/// The graphics card's copies of the textures that are being drawn.
+/// The graphics card's copies of the textures that are being drawn, and of the last drawn as far as a budget allows.
 class TextureCache : public Object {
  public:
   explicit TextureCache(SDL_Renderer* renderer);
 
+  /// Keeps what `list` needs. Lets go of the textures that have ended, and of those that the last change of scene left
+  /// unused.
+  void BeginFrame(const DrawList& list, float pixelsPerUnit);
   /// Uploads what is new. A file that cannot be read is logged once and gives null.
   SDL_Texture* Get(Texture& texture, bool grey);
-  /// Lets go of the textures that have ended, and of those that the last change of scene left unused.
-  void Sweep();
 
  private:
   using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
@@ -25,21 +28,32 @@ class TextureCache : public Object {
   struct Entry {
     Ref<Texture> source;
     TextureHandle copy;
+    std::size_t bytes = 0;
+    bool isBackdrop = false;
+    std::uint64_t lastFrame = 0;
     double lastDrawn = 0;
+  };
+  struct SceneChange {
+    double time = 0;
+    std::uint64_t lastFrameBefore = 0;
   };
 
   void Preload(Texture& texture);
   void Release(Texture& texture);
   /// Takes what a preload has read, or else reads the file now.
-  Bitmap Read(const std::filesystem::path& file);
-  TextureHandle Upload(Texture& texture, bool grey);
-  TextureHandle Upload(const Bitmap& bitmap) const;
-  void AddMipmaps(SDL_Texture* texture) const;
+  SurfaceHandle Read(const std::filesystem::path& file);
+  void Load(Entry& entry, bool grey);
+  void Upload(Entry& entry, SurfaceHandle surface, bool mipmaps);
+  void UploadEdits(Entry& entry);
+  void MakeRoom(std::size_t scratchBytes);
+  bool IsFromEarlierScene(const Entry& entry) const;
 
   SDL_Renderer* renderer_;
   std::map<std::pair<const Texture*, bool>, Entry> entries_;
-  std::map<std::filesystem::path, std::future<Bitmap>> preloads_;
-  std::optional<double> sceneChangedAt_;
+  std::map<std::filesystem::path, std::future<SurfaceHandle>> preloads_;
+  std::uint64_t frame_ = 0;
+  std::optional<SceneChange> sceneChange_;
+  bool halvesBackdrops_ = false;
 };
 
 }  // namespace engine

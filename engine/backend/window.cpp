@@ -17,6 +17,9 @@ namespace {
 constexpr float kStartHeightShare = 0.88f;
 constexpr Vec2 kSmallestSize = kDesignSize * 0.25f;
 constexpr int kMinimisedWakeMilliseconds = 250;
+/// When the player has been away this long only decoration moves, and half the frames will do.
+constexpr double kIdleSeconds = 8;
+constexpr int kIdleStepsPerFrame = 2;
 
 using WindowHandle = SdlHandle<SDL_Window, SDL_DestroyWindow>;
 
@@ -57,6 +60,7 @@ class Window::Loop {
   explicit Loop(const std::string& title) : window_(OpenWindow(title)) { SDL_ShowWindow(window_.get()); }
 
   int Run() {
+    pacer_ = {};  // The time that starting took is not owed to the game.
     while (!world_.RequestedExitCode()) {
       if (minimised_) {
         SDL_WaitEventTimeout(nullptr, kMinimisedWakeMilliseconds);
@@ -70,7 +74,8 @@ class Window::Loop {
 
  private:
   void RunFrame() {
-    int steps = pacer_.AwaitSteps();
+    const bool idle = Time::Now(TimeMode::Real) > lastEventAt_ + kIdleSeconds;
+    int steps = pacer_.AwaitSteps(idle ? kIdleStepsPerFrame : 1);
     TakeEvents();
     while (steps-- > 0 && !world_.RequestedExitCode()) world_.Step();
     if (std::exchange(drawnRevision_, world_.Revision()) == world_.Revision()) return;
@@ -83,6 +88,7 @@ class Window::Loop {
   }
 
   void Handle(const SDL_Event& event) {
+    lastEventAt_ = Time::Now(TimeMode::Real);
     Input& input = Input::Instance();
     switch (event.type) {
       case SDL_QUIT: return world_.RequestQuit();  // SDL turns SIGINT and SIGTERM into this too.
@@ -145,6 +151,7 @@ class Window::Loop {
   Renderer renderer_{window_.get(), /*waitForDisplay=*/true};
   FramePacer pacer_;
   std::uint64_t drawnRevision_ = 0;
+  double lastEventAt_ = 0;
   bool focused_ = true;
   bool minimised_ = false;
 };

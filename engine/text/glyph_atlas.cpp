@@ -1,11 +1,17 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <utility>
+
+#include "engine/core/time.h"
 #include "engine/text/font.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kFirstSide = 1024;
+constexpr int kLargestSide = 2048;
+/// An atlas that fills again as soon as this is too small for one screen.
+constexpr double kCrampedSeconds = 1;
 constexpr int kShelfStep = 8;
 /// Clear pixels round each glyph, which the filter blends its edge with.
 constexpr int kBorder = 1;
@@ -17,7 +23,7 @@ constexpr float kOutlineStepsPerPixel = 8;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : texture_(Bitmap(kSide, kSide)) {}
+GlyphAtlas::GlyphAtlas() : texture_(Bitmap(kFirstSide, kFirstSide)) {}
 
 int GlyphAtlas::PixelSizeFor(float screenSize) const {
   const float pixels = screenSize * pixelsPerUnit;
@@ -50,22 +56,33 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const Coverage& coverage, int pixelSize) {
   const Vec2 size = Vec2(coverage.width, coverage.height) + 2.0f * kBorder;
   const Vec2 lowerLeft = Vec2(coverage.left, coverage.top - coverage.height) - float{kBorder};
   const Vec2 texel = Vec2(shelf.used, shelf.top) + float{kMargin - kBorder};
+  const Vec2 atlasSize(bitmap.width, bitmap.height);
   shelf.used += width;
   return {{lowerLeft / float(pixelSize), (lowerLeft + size) / float(pixelSize)},
-          {Vec2{texel.x, texel.y + size.y} / float{kSide}, Vec2{texel.x + size.x, texel.y} / float{kSide}}};
+          {Vec2{texel.x, texel.y + size.y} / atlasSize, Vec2{texel.x + size.x, texel.y} / atlasSize}};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  const Bitmap& bitmap = texture_.Pixels();
   for (Shelf& shelf : shelves_) {
-    if (shelf.height == height && shelf.used + width <= kSide) return shelf;
+    if (shelf.height == height && shelf.used + width <= bitmap.width) return shelf;
   }
   const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-  if (top + height <= kSide) return shelves_.emplace_back(Shelf{top, height});
+  if (top + height <= bitmap.height) return shelves_.emplace_back(Shelf{top, height});
+  StartAfresh();
+  return shelves_.emplace_back(Shelf{0, height});
+}
+
+void GlyphAtlas::StartAfresh() {
   shelves_.clear();
   glyphs_.clear();
   ++generation_;
-  return shelves_.emplace_back(Shelf{0, height});
+  const double now = Time::Now(TimeMode::Real);
+  const std::optional<double> before = std::exchange(startedAfreshAt_, now);
+  if (!before || now - *before > kCrampedSeconds || texture_.Pixels().height == kLargestSide) return;
+  const int height = texture_.Pixels().width == kLargestSide ? kLargestSide : kFirstSide;
+  texture_.Edit({0, height}) = Bitmap(kLargestSide, height);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/singleton.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 
-/// The glyphs in use, white, on one texture. When it is full it starts afresh, so its memory is bounded.
+/// The glyphs in use, white, on one texture. When it is full it starts afresh, so its memory is bounded; it grows,
+/// up to a limit, only when what is on show does not fit.
 class GlyphAtlas : public Singleton<GlyphAtlas> {
  public:
   struct Glyph {
@@ -41,11 +43,13 @@ class GlyphAtlas : public Singleton<GlyphAtlas> {
 
   Glyph Store(const Coverage& coverage, int pixelSize);
   Shelf& ShelfFor(int width, int height);
+  void StartAfresh();
 
   Texture texture_;
   std::vector<Shelf> shelves_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   int generation_ = 0;
+  std::optional<double> startedAfreshAt_;
 };
 
 }  // namespace engine

@@ -55,7 +55,10 @@ Task<> AssetBundleCacheManager::LoadShareFontAsset() {
 
 Task<> AssetBundleCacheManager::LoadAtlas(std::string atlas, bool temporary) {
   if (SpritesInAtlas(atlas).empty()) throw ContentError(fmt::format("there is no atlas \"{}\"", atlas));
-  HintPages(atlas, TextureHints::Instance().onPreload);
+  // A sprite with a page of its own is quick to read, and most are never shown.
+  for (const Sprite* sprite : SpritesInAtlas(atlas)) {
+    if (sprite->uv.Size().x < 1) TextureHints::Instance().onPreload.Emit(*sprite->texture);
+  }
   if (temporary) temporaryAtlases_[atlas] = World::Instance().Scene().Name();
   co_return;
 }

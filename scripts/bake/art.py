@@ -9,20 +9,29 @@ from raster import Rasteriser
 from sources import read_sources
 
 WINDOW_ICON = "app_icon"
-_LARGEST_SHARED_AREA = 640 * 640
-_LARGEST_SHARED_SIDE = 2000
+_LARGEST_PACKED_AREA = 640 * 640
+# A page is read whole when any of its sprites is drawn, so only small sprites share one, except in the atlases that
+# have to be drawn in one call.
+_LARGEST_SMALL_AREA = 140 * 140
+_ONE_CALL_ATLASES = {"board"}
+_LARGEST_PACKED_SIDE = 2000
 _JPEG_MAGIC = b"\xff\xd8"
 
 
-def _has_own_page(picture):
+def _is_large(picture):
     width, height = picture.pixels
-    return picture.own_page or width * height > _LARGEST_SHARED_AREA or max(width, height) > _LARGEST_SHARED_SIDE
+    return picture.own_page or width * height > _LARGEST_PACKED_AREA or max(width, height) > _LARGEST_PACKED_SIDE
+
+
+def _is_packed(picture, atlas):
+    width, height = picture.pixels
+    return not _is_large(picture) and (atlas in _ONE_CALL_ATLASES or width * height <= _LARGEST_SMALL_AREA)
 
 
 def draw_all(pictures, cache):
     """The image file of each picture, by name."""
     rasteriser = Rasteriser(cache)
-    files = in_parallel(lambda picture: rasteriser.draw(picture, _has_own_page(picture)), pictures.values())
+    files = in_parallel(lambda picture: rasteriser.draw(picture, _is_large(picture)), pictures.values())
     return dict(zip(pictures, files))
 
 
@@ -49,7 +58,7 @@ class _Index:
 
 def _add_atlas(index, atlas, names, files, cache):
     sizes = {name: index.pictures[name].pixels for name in names}
-    alone = [name for name in names if _has_own_page(index.pictures[name])]
+    alone = [name for name in names if not _is_packed(index.pictures[name], atlas)]
     for number, page in enumerate(pack({name: size for name, size in sizes.items() if name not in alone})):
         key = digest(recipe("atlas"), [(files[name].name, rect) for name, rect in page.rects.items()])
         image_file = cache.get(f"{key}.page", lambda: compose(page, files))

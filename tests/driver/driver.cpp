@@ -36,7 +36,7 @@ void Driver::ThrowIfErrorLogged() {
 
 void Driver::Step() {
   if (options_.realTime && --stepsDue_ <= 0) stepsDue_ = pacer_.AwaitSteps();
-  World::Instance().Step();
+  options_.stepWorld ? options_.stepWorld() : World::Instance().Step();
   ThrowIfErrorLogged();
   if (World::Instance().RequestedExitCode()) throw GameEnded{};
 }

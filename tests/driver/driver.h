@@ -30,6 +30,8 @@ struct DriverOptions {
   /// The pixels of a screenshot.
   int width = engine::kDesignSize.x;
   int height = engine::kDesignSize.y;
+  /// Runs a frame in place of `World::Step`, for a benchmark that times or draws it.
+  std::function<void()> stepWorld;
 };
 
 /// Plays the running game from outside: it steps frames and moves the pointer. Points are screen points.
