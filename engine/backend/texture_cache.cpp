@@ -99,8 +99,7 @@ void TextureCache::BeginFrame(const DrawList& list, float pixelsPerUnit) {
   const bool settled = sceneChange_ && Now() >= sceneChange_->time + kSceneSettlingSeconds;
   std::erase_if(entries_, [&](const auto& pair) {
     const Entry& entry = pair.second;
-    return !entry.source || (resized && entry.isBackdrop) ||
-           (settled && IsFromEarlierScene(entry));
+    return !entry.source || (resized && entry.isBackdrop) || (settled && IsFromEarlierScene(entry));
   });
   if (!settled) return;
   sceneChange_.reset();
