@@ -28,9 +28,9 @@ TEST_F(AssetCache, APreloadedAtlasDrawsAndIsGivenUpOnlyWithItsScene) {
   AssetBundleCacheManager& assets = AssetBundleCacheManager::Instance();
   Offscreen screen(72, 128);
   const Bitmap empty = screen.Capture();
-  assets.LoadAtlas("store").Result();
+  assets.LoadAtlas("board").Result();
   Image& image = Scene().Add<Image>();
-  image.SetSprite(SpritesInAtlas("store").front());
+  image.SetSprite(FindSprite("battle_icon_tile"));
   const Bitmap drawn = screen.Capture();
   EXPECT_NE(drawn.pixels, empty.pixels);
 
