@@ -6,10 +6,11 @@ import time
 
 from game import Driver, GameTest, saved_level, share_of
 
-PROFILES = (1, 18, 60, 300)
+# Far enough from the last level for all that is won between the kills.
+PROFILES = (1, 18, 60, 200)
 KILLS_A_PROFILE = 50
 # Each answer is the level that follows a win whose dialog has been seen.
-PLAY_ON = ("play", "level") * 40
+WIN = ("play", "level")
 MOST_WRITE_STEPS = 250
 
 
@@ -33,8 +34,8 @@ class KillTest(GameTest):
             driver = Driver(data, seed=seed)
             levels = [driver.ask("level")]
             if chance.random() < 0.2:
-                levels.append(driver.ask("play", "level"))
-            print(*PLAY_ON, sep="\n", file=driver.process.stdin, flush=True)
+                levels.append(driver.ask(*WIN))
+            print(*WIN * 2, sep="\n", file=driver.process.stdin, flush=True)
             # Measured in what has just been done, so that a slow machine is killed in the same places.
             time.sleep(chance.uniform(0, 2) * min(time.monotonic() - started, 1))
             driver.process.kill()
@@ -45,6 +46,6 @@ class KillTest(GameTest):
     def test_in_the_middle_of_writes(self):
         def play_until_killed(data, chance, seed):
             driver = Driver(data, "--kill-at-write", chance.randint(1, MOST_WRITE_STEPS), seed=seed)
-            return driver.finish("level", *PLAY_ON, exit_codes=[-signal.SIGKILL])
+            return driver.finish("level", *WIN * MOST_WRITE_STEPS, exit_codes=[-signal.SIGKILL])
 
         self.kill_repeatedly(play_until_killed)
