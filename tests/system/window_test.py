@@ -25,6 +25,8 @@ class WindowTest(GameTest):
                             stdout=subprocess.PIPE, text=True)
         display = f":{server.stdout.readline().strip()}"
         self.env = os.environ | {"DISPLAY": display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+        # The desktop's libraries keep memory to the end. The game's own leaks show in the driver's runs.
+        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def spawn(self, arguments, **popen):
         process = self.enterContext(subprocess.Popen(arguments, **popen))
