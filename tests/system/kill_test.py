@@ -9,6 +9,8 @@ from game import Driver, GameTest, saved_level, share_of
 # Far enough from the last level for all that is won between the kills.
 PROFILES = (1, 18, 60, 200)
 KILLS_A_PROFILE = 50
+# A new player has to consent before the persistent nodes come.
+START = ("play-until KeepAliveObj/Others", "level")
 # Each answer is the level that follows a win whose dialog has been seen.
 WIN = ("play", "level")
 MOST_WRITE_STEPS = 250
@@ -32,7 +34,7 @@ class KillTest(GameTest):
         def play_until_killed(data, chance, seed):
             started = time.monotonic()
             driver = Driver(data, seed=seed)
-            levels = [driver.ask("level")]
+            levels = [driver.ask(*START)]
             if chance.random() < 0.2:
                 levels.append(driver.ask(*WIN))
             print(*WIN * 2, sep="\n", file=driver.process.stdin, flush=True)
@@ -46,6 +48,6 @@ class KillTest(GameTest):
     def test_in_the_middle_of_writes(self):
         def play_until_killed(data, chance, seed):
             driver = Driver(data, "--kill-at-write", chance.randint(1, MOST_WRITE_STEPS), seed=seed)
-            return driver.finish("level", *WIN * MOST_WRITE_STEPS, exit_codes=[-signal.SIGKILL])
+            return driver.finish(*START, *WIN * MOST_WRITE_STEPS, exit_codes=[-signal.SIGKILL])
 
         self.kill_repeatedly(play_until_killed)
