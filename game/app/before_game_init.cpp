@@ -44,6 +44,7 @@ constexpr std::pair<const char*, const char*> kDialogTemplates[] = {
     {"FlopActivityView", "FlopActivityView"},
     {"DialogFeedPet", "DialogFeedPet"},
     {"DialogPetBox", "DialogPetBox"},
+    {"DialogSaveFishWeekActivity", "DialogSaveFishWeekActivity"},
     {"DialogStarBoxTip", "DialogStarBoxTip"},
     {"DialogCardCollection", "DialogCollection"},
     {"DialogCardCollectionTip", "DialogCollectionTip"},

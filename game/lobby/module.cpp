@@ -1,9 +1,6 @@
 #include "game/lobby/module.h"
 
-#include "engine/templates/component_registry.h"
-#include "game/app/dev_screens.h"
 #include "game/lobby/activities/module.h"
-#include "game/lobby/activities/save_fish_week_screens.h"
 #include "game/lobby/brain/module.h"
 #include "game/lobby/cards/module.h"
 #include "game/lobby/challenge/module.h"
@@ -25,7 +22,6 @@ void RegisterLobbyModule() {
   RegisterCardBook();
   RegisterPets();
   RegisterBrainModule();
-  RegisterSaveFishWeekScreens();
 }
 
 }  // namespace ZtGame

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "game/lobby/activities/flop_small_game_view.h"
+#include "game/lobby/activities/card_flip/flop_small_game_view.h"
 #include "tests/driver/commands.h"
 #include "tests/driver/targets.h"
 

@@ -5,9 +5,10 @@
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
 #include "game/data/activities/activity_data_manager.h"
-#include "game/lobby/activities/dialog_dialy_bonus_activity.h"
-#include "game/lobby/activities/flop_activity_view.h"
-#include "game/lobby/activities/flop_game_node_view.h"
+#include "game/lobby/activities/daily_bonus/dialog_dialy_bonus_activity.h"
+#include "game/lobby/activities/card_flip/flop_activity_view.h"
+#include "game/lobby/activities/card_flip/flop_game_node_view.h"
+#include "game/lobby/activities/save_fish/save_fish_week_screens.h"
 
 namespace ZtGame {
 namespace {
@@ -31,13 +32,16 @@ void OpenCardFlip() { PopupMgr::Instance().Open<FlopActivityView>(); }
 }  // namespace
 
 void RegisterActivities() {
-  ComponentRegistry::Instance().Add<FlopGameNodeView>();
+  ComponentRegistry::Instance().Add<FlopGameNodeView, DialogFanFanActivity>();
   DevScreens& screens = DevScreens::Instance();
   screens.Add({.Name = "daily-bonus",
                .Prepare = [] { Unlock(EnumActivityName::DailyBouns); },
                .Open = [] { PopupMgr::Instance().Open<DialogDialyBonusActivity>(); }});
   screens.Add({.Name = "card-flip", .Prepare = EarnEveryTicket, .Open = OpenCardFlip});
   screens.Add("card-flip-no-tickets", OpenCardFlip);
+  screens.Add("card-flip-rules", [] { PopupMgr::Instance().Open<DialogFanFanActivity>(); });
+  RegisterSaveFishWeekScreens();
 }
 
 }  // namespace ZtGame
+

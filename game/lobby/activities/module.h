@@ -2,7 +2,7 @@
 
 namespace ZtGame {
 
-// The components and developer screens of the daily bonus and the card flip.
+// The components and developer screens of the daily bonus, the card flip and the weekly fish rescue.
 void RegisterActivities();
 
 }  // namespace ZtGame

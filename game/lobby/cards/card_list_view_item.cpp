@@ -28,9 +28,11 @@ std::string BackOf(const CollectionCardData& data) {
 
 // Turns the card over, changing its picture while it stands on edge.
 Sequence Turn(Node& card, std::string sprite, bool grey, float halfTurnSeconds) {
-  const auto showOtherSide = [&image = card.Require<Image>(), sprite = std::move(sprite), grey] {
+  const auto showOtherSide = [&card, sprite = std::move(sprite), grey] {
+    Image& image = card.Require<Image>();
     image.SetSprite(sprite);
     image.SetGrey(grey);
+    ShowChild(card, "unknown", grey);
   };
   return Sequence(card)
       .Append(TweenRotate(card, Vec3{0, 90, 0}, halfTurnSeconds))

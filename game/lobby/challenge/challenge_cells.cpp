@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "framework/assets/asset_bundle_cache_manager.h"
 #include "framework/ui/components/zt_custom_button.h"
+#include "framework/util/string_extention.h"
 #include "framework/util/utility.h"
 #include "game/data/challenge/challenge_level_id.h"
 #include "game/data/transform_asset_manager.h"
@@ -72,7 +73,8 @@ void ChallengeImageCellView::ShowFragment(Node& cover, const UIFragmentItemData&
   onClick.Connect(this, [this, status, levelId = std::move(levelId)] { OnTouchCellAction(status, levelId); });
 
   auto& label = cover.At<Text>("txt");
-  label.SetKey(look.label, {Utility::FormatGameTime(fragment.EndDateTimeToFreePlay)});
+  // The label wraps, but not inside the time.
+  label.SetKey(look.label, {ReplaceAll(Utility::FormatGameTime(fragment.EndDateTimeToFreePlay), " ", "\u00A0")});
   if (const auto style = AssetBundleCacheManager::Instance().GetFontMaterial(look.material)) label.SetStyle(*style);
 }
 

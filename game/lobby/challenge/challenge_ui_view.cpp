@@ -7,6 +7,7 @@
 
 #include "engine/task/wait.h"
 #include "engine/tween/tweens.h"
+#include "framework/audio/game_audio_manager.h"
 #include "framework/events/zt_event_center.h"
 #include "framework/telemetry/log_event_helper.h"
 #include "game/app/scenes/go_to_scene.h"
@@ -56,6 +57,7 @@ void ChallengeUIView::OnFirstFrame() {
   TransformAssetManager::Instance().SetTransform(EnumTransformName::CurrentScene, screen);
   TransformAssetManager::Instance().SetTransform(EnumTransformName::GameStartButton, StartChallengeBtn->GetNode());
   ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_SCENE_STARTED);
+  GameAudioManager::Instance().ContinueMusic(GameSoundsLibMusic::bgm_mainwindow);
   screen.At<Button>("BackBtn").onClick.Connect(this, &ChallengeUIView::OnBackToMap);
 
   ReloadData();

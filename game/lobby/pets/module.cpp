@@ -7,6 +7,7 @@
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
 #include "game/data/pets/pet_data_manager.h"
+#include "game/data/pets/pet_records.h"
 #include "game/lobby/icons/pet_icons.h"
 #include "game/lobby/pets/dialog_pet_box.h"
 #include "game/lobby/pets/game_pet_handle.h"
@@ -14,6 +15,7 @@
 #include "game/lobby/popups/activity_pop_tasks.h"
 #include "game/play/board/tile_item_manager.h"
 #include "game/play/window/game_window.h"
+#include "platform/clock.h"
 
 namespace ZtGame {
 namespace {
@@ -37,6 +39,15 @@ void Adopt(int eggId) {
 
 void AdoptCollection() {
   for (const int eggId : kCollectedEggs) Adopt(eggId);
+}
+
+// The pet has dropped every box of a cycle that began today.
+void AdoptSatiated() {
+  Adopt(kFishEgg);
+  const int petId = PetDataManager::Instance().GetBattlePetId();
+  PPetItemData& pet = *PetRecords::RecordOfPet(petId);
+  pet.set_currentclaimcount(PetRecords::RowOfPet(petId)->TreasureBoxMaxClaimCount);
+  pet.set_cyclestarttime(platform::Now().ToBinary());
 }
 
 // The home screen does not place the pet box's icon by itself.
@@ -81,6 +92,7 @@ void RegisterPets() {
                .Open = [] { OpenEgg(World::Instance().Scene()).Forget(); }});
   screens.Add({.Name = "pet-box", .Prepare = AdoptCollection, .Open = OpenPetBox});
   screens.Add({.Name = "pet-feed", .Prepare = [] { Adopt(kFishEgg); }, .Open = OpenBattlePetFeeding});
+  screens.Add({.Name = "pet-feed-full", .Prepare = AdoptSatiated, .Open = OpenBattlePetFeeding});
   AddLevelScreen("pet-level", kPlainLevel, [] {
     if (PetDataManager::Instance().GetBattlePetId() <= 0) Adopt(kSharkEgg);
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/task/wait.h"
+#include "framework/ui/dialogs/popup_mgr.h"
 #include "game/data/config/common_config.h"
 #include "game/data/config/configs.h"
 #include "game/data/config/table_rows.h"
@@ -30,10 +31,17 @@ std::shared_ptr<IQueueTask> MakeTask(const std::string& popDialog) {
   return nullptr;
 }
 
+bool IsNoDialogOpen() {
+  PopupMgr* popups = PopupMgr::Existing();
+  return !popups || !popups->Top(PopupGrade::One);
+}
+
 }  // namespace
 
 Task<> RunAutomaticPopUps(Lifetime visit) {
   co_await Delay(kFirstPopUpDelay);
+  // A quick player has opened a dialog by now, and a pop-up would come between that and its tips and shows.
+  co_await WaitUntil(IsNoDialogOpen);
   PopUIRecommendManager& record = PopUIRecommendManager::Instance();
   record.Init();
 

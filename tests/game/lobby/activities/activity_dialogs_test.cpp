@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "framework/ui/dialogs/popup_mgr.h"
-#include "game/lobby/activities/flop_activity_view.h"
+#include "game/lobby/activities/card_flip/flop_activity_view.h"
 #include "tests/support/game_fixture.h"
 
 namespace ZtGame {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "game/lobby/activities/flop_round.h"
-#include "game/lobby/activities/flop_states.h"
+#include "game/lobby/activities/card_flip/flop_round.h"
+#include "game/lobby/activities/card_flip/flop_states.h"
 #include "schemas/UserCacheData.pb.h"
 #include "tests/support/engine_fixture.h"
 

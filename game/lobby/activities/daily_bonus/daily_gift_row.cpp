@@ -1,4 +1,4 @@
-#include "game/lobby/activities/daily_gift_row.h"
+#include "game/lobby/activities/daily_bonus/daily_gift_row.h"
 
 #include <fmt/format.h>
 

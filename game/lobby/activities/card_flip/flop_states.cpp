@@ -1,4 +1,4 @@
-#include "game/lobby/activities/flop_states.h"
+#include "game/lobby/activities/card_flip/flop_states.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/lobby/activities/flop_activity_view.h"
+#include "game/lobby/activities/card_flip/flop_activity_view.h"
 
 #include <fmt/format.h>
 
@@ -15,8 +15,8 @@
 #include "game/data/transform_asset_manager.h"
 #include "game/data/zt_event_type.h"
 #include "game/dialogs/animation/animation_mobo_manager.h"
-#include "game/lobby/activities/flop_game_node_view.h"
-#include "game/lobby/activities/flop_gift_scroller.h"
+#include "game/lobby/activities/card_flip/flop_game_node_view.h"
+#include "game/lobby/activities/card_flip/flop_gift_scroller.h"
 #include "game/lobby/lobby_ui.h"
 #include "game/online/telemetry/game_mt_operate_type.h"
 #include "schemas/UserCacheData.pb.h"

@@ -1,4 +1,4 @@
-#include "game/lobby/activities/flop_gift_item_cell_view.h"
+#include "game/lobby/activities/card_flip/flop_gift_item_cell_view.h"
 
 #include "engine/draw/image.h"
 #include "engine/templates/templates.h"

@@ -1,4 +1,4 @@
-#include "game/lobby/activities/flop_round.h"
+#include "game/lobby/activities/card_flip/flop_round.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "game/lobby/activities/flop_game_node_view.h"
+#include "game/lobby/activities/card_flip/flop_game_node_view.h"
 
 #include "engine/scene/fields.h"
 #include "engine/text/text.h"
@@ -10,7 +10,7 @@
 #include "game/data/activities/activity_data_manager.h"
 #include "game/data/user/user_cache_mgr.h"
 #include "game/data/zt_event_type.h"
-#include "game/lobby/activities/flop_small_game_view.h"
+#include "game/lobby/activities/card_flip/flop_small_game_view.h"
 #include "game/lobby/lobby_ui.h"
 #include "game/online/ads/use_reward_ad_component.h"
 #include "game/online/telemetry/game_burying_point_manager.h"

@@ -1,4 +1,4 @@
-#include "game/lobby/activities/dialog_dialy_bonus_activity.h"
+#include "game/lobby/activities/daily_bonus/dialog_dialy_bonus_activity.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +14,7 @@
 #include "game/data/activities/activity_data_manager.h"
 #include "game/data/zt_event_type.h"
 #include "game/dialogs/animation/animation_mobo_manager.h"
-#include "game/lobby/activities/daily_gift_row.h"
+#include "game/lobby/activities/daily_bonus/daily_gift_row.h"
 #include "game/lobby/lobby_ui.h"
 #include "game/online/ads/ad_extention.h"
 #include "game/online/ads/use_reward_ad_component.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
-#include "game/lobby/activities/flop_round.h"
-#include "game/lobby/activities/flop_states.h"
+#include "game/lobby/activities/card_flip/flop_round.h"
+#include "game/lobby/activities/card_flip/flop_states.h"
 #include "game/prelude.h"
 
 namespace ZtGame {

@@ -1,4 +1,4 @@
-#include "game/lobby/activities/dialog_save_fish_week_activity.h"
+#include "game/lobby/activities/save_fish/dialog_save_fish_week_activity.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +11,7 @@
 #include "game/data/transform_asset_manager.h"
 #include "game/data/zt_event_type.h"
 #include "game/dialogs/animation/animation_mobo_manager.h"
-#include "game/lobby/activities/save_fish_week_views.h"
+#include "game/lobby/activities/save_fish/save_fish_week_views.h"
 #include "schemas/UserCacheData.pb.h"
 
 namespace ZtGame {

@@ -1,11 +1,11 @@
-#include "game/lobby/activities/save_fish_week_screens.h"
+#include "game/lobby/activities/save_fish/save_fish_week_screens.h"
 
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
 #include "game/data/activities/activity_data_manager.h"
 #include "game/data/activities/activity_records.h"
-#include "game/lobby/activities/dialog_save_fish_week_activity.h"
+#include "game/lobby/activities/save_fish/dialog_save_fish_week_activity.h"
 
 namespace ZtGame {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/lobby/activities/flop_small_game_view.h"
+#include "game/lobby/activities/card_flip/flop_small_game_view.h"
 
 #include <fmt/format.h>
 
@@ -76,8 +76,11 @@ void FlopSmallGameView::SetTouchEnableWithAction(const CardAction& action) {
 
 void FlopSmallGameView::Uncover(std::size_t column, const CardAction& action) {
   if (columns_[column].empty()) return;
-  Node& card = *columns_[column].back();
+  SetTileTouchable(*columns_[column].back(), action);
   columns_[column].pop_back();
+}
+
+void FlopSmallGameView::SetTileTouchable(Node& card, const CardAction& action) {
   ShowChild(card, "front", false);
   card.Add<PointerListener>().onClick.Connect(this, [&card, action](const PointerEvent&) { action(card); });
 }

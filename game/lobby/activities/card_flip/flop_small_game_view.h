@@ -7,7 +7,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
-#include "game/lobby/activities/flop_round.h"
+#include "game/lobby/activities/card_flip/flop_round.h"
 #include "game/prelude.h"
 
 namespace ZtGame {
@@ -39,6 +39,7 @@ class FlopSmallGameView : public Component {
   void OnCreate() override { tray_ = GetNode().At("poolNode"); }
   void LayOutCards(Node& tiles);
   void Uncover(std::size_t column, const CardAction& action);
+  void SetTileTouchable(Node& card, const CardAction& action);
   void OnTouchTile(Node& card);
   void TurnOver(Node& card, const FlopFlip& flip);
   void Arrange(const std::vector<int>& ids);

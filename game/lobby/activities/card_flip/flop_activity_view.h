@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ui/dialogs/popup_base.h"
-#include "game/lobby/activities/flop_round.h"
-#include "game/lobby/activities/flop_states.h"
+#include "game/lobby/activities/card_flip/flop_round.h"
+#include "game/lobby/activities/card_flip/flop_states.h"
 #include "game/prelude.h"
 
 namespace ZtGame {
@@ -49,7 +49,7 @@ class FlopActivityView : public Popup4Base {
   FlopVisit visit_;
 };
 
-// A full-screen dialog of the activity with no behaviour of its own.
+// A dialog of the activity with no behaviour of its own. Its template states the rules.
 class DialogFanFanActivity : public Popup4Base {};
 
 }  // namespace ZtGame

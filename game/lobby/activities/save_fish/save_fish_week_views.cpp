@@ -1,4 +1,4 @@
-#include "game/lobby/activities/save_fish_week_views.h"
+#include "game/lobby/activities/save_fish/save_fish_week_views.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +11,7 @@
 #include "game/data/ids/const.h"
 #include "game/data/messages.h"
 #include "game/dialogs/common/item_tips.h"
-#include "game/lobby/activities/flop_gift_item_cell_view.h"
+#include "game/lobby/activities/card_flip/flop_gift_item_cell_view.h"
 #include "schemas/UserCacheData.pb.h"
 
 namespace ZtGame::SaveFishWeekViews {

@@ -1,9 +1,9 @@
-#include "game/lobby/activities/flop_gift_scroller.h"
+#include "game/lobby/activities/card_flip/flop_gift_scroller.h"
 
 #include <fmt/format.h>
 
 #include "engine/tween/tweens.h"
-#include "game/lobby/activities/flop_gift_item_cell_view.h"
+#include "game/lobby/activities/card_flip/flop_gift_item_cell_view.h"
 #include "game/lobby/lobby_ui.h"
 
 namespace ZtGame {

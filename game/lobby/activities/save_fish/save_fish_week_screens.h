@@ -2,6 +2,7 @@
 
 namespace ZtGame {
 
+// Registers the developer screens of the weekly save-the-fish dialog.
 void RegisterSaveFishWeekScreens();
 
 }  // namespace ZtGame
