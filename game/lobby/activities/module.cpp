@@ -5,9 +5,9 @@
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
 #include "game/data/activities/activity_data_manager.h"
-#include "game/lobby/activities/daily_bonus/dialog_dialy_bonus_activity.h"
 #include "game/lobby/activities/card_flip/flop_activity_view.h"
 #include "game/lobby/activities/card_flip/flop_game_node_view.h"
+#include "game/lobby/activities/daily_bonus/dialog_dialy_bonus_activity.h"
 #include "game/lobby/activities/save_fish/save_fish_week_screens.h"
 
 namespace ZtGame {
@@ -44,4 +44,3 @@ void RegisterActivities() {
 }
 
 }  // namespace ZtGame
-

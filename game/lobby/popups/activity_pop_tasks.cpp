@@ -18,9 +18,9 @@
 #include "game/dialogs/animation/animation_mobo_manager.h"
 #include "game/dialogs/common/dialog_give_user_rewards.h"
 #include "game/dialogs/store/dialog_promoted_remove_ad.h"
+#include "game/lobby/activities/card_flip/flop_activity_view.h"
 #include "game/lobby/activities/daily_bonus/dialog_dialy_bonus_activity.h"
 #include "game/lobby/activities/save_fish/dialog_save_fish_week_activity.h"
-#include "game/lobby/activities/card_flip/flop_activity_view.h"
 #include "platform/clock.h"
 
 namespace ZtGame {
