@@ -7,7 +7,8 @@ namespace platform {
 
 TimeSpan TimeSpan::Scaled(double count, int64_t ticksPerUnit) {
   if (std::isnan(count)) return {};
-  const auto limit = static_cast<double>((int64_t{1} << 62) / ticksPerUnit - 1);
+  const int64_t mostUnits = (int64_t{1} << 62) / ticksPerUnit - 1;
+  const auto limit = static_cast<double>(mostUnits);
   // Whole units are multiplied as integers: a double cannot hold the ticks of a few decades exactly.
   double whole = 0;
   const double fraction = std::modf(std::clamp(count, -limit, limit), &whole);

@@ -25,7 +25,8 @@ std::vector<int> VersionParts(std::string_view version) {
 
 // The number in `unit`s, cut off after two decimals.
 std::string Abbreviated(int64_t number, int64_t unit, std::string_view suffix) {
-  return fmt::format("{}{}", static_cast<double>(number / (unit / 100)) / 100, suffix);
+  const int64_t hundredths = number / (unit / 100);
+  return fmt::format("{}{}", static_cast<double>(hundredths) / 100, suffix);
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ void LevelSeedManager::SaveAIOperationLogData(MTUserGameInfo log) {
   const int firstLevel = std::max(kFirstLoggedLevel, UserCacheMgr::Instance().GetLastFinishedLevel());
   if (log.level_id() < firstLevel || log.level_id() > kLastLoggedLevel) return;
   Sign(log);
-  if (IsWin(*cache_.add_levelaidata() = std::move(log))) SendAllAIOperationDataIntegrity();
+  const bool won = IsWin(log);
+  *cache_.add_levelaidata() = std::move(log);
+  if (won) SendAllAIOperationDataIntegrity();
 }
 
 std::optional<MTLevelSeedRequest> LevelSeedManager::BuildRequest() {

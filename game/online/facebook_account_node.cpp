@@ -19,8 +19,8 @@ constexpr int kLinked = 1;
 
 SocialService& Social() { return Services::Get<SocialService>(); }
 
-void ShowToast(std::string key) {
-  ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_TIP, std::move(key), kToastStart, kToastEnd);
+void ShowToast(std::string_view key) {
+  ZtEventCenter::Instance().PostEventAsync(ZtEventType::E_NOTIFY_TIP, key, kToastStart, kToastEnd);
 }
 
 void InitCallback() {

@@ -19,14 +19,14 @@ std::string_view TakeWord(std::string_view& line) {
 }
 
 Arguments ReadArguments(std::string_view line, std::string_view usage) {
-  const DriverFailure misuse(fmt::format("expected \"{}\"", usage));
+  const std::string misuse = fmt::format("expected \"{}\"", usage);
   std::vector<std::string> words;
   const std::vector<std::string_view> pattern = SplitWords(usage);
   for (const std::string_view parameter : std::span(pattern).subspan(1)) {
-    if (line.empty() && !parameter.starts_with('[')) throw misuse;
+    if (line.empty() && !parameter.starts_with('[')) throw DriverFailure(misuse);
     words.emplace_back(parameter.find("...") != parameter.npos ? Unquoted(std::exchange(line, {})) : TakeWord(line));
   }
-  if (!line.empty()) throw misuse;
+  if (!line.empty()) throw DriverFailure(misuse);
   return Arguments(std::move(words));
 }
 

@@ -13,9 +13,11 @@ namespace tests {
 
 /// A fresh, seeded engine for each test. A logged error fails the test unless the test takes it.
 class EngineFixture : public ::testing::Test {
+ public:
+  ~EngineFixture() override;
+
  protected:
   EngineFixture();
-  ~EngineFixture() override;
 
   static engine::Node& Scene() { return engine::World::Instance().Scene(); }
   static void Step(int frames = 1);

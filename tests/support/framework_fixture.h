@@ -15,9 +15,11 @@ namespace tests {
 // An engine with the platform installed on an empty data folder. The zone is UTC, the culture "en-US", and the clock
 // starts on Monday 2027-01-04 at 09:00 and moves only with frames and by hand.
 class FrameworkFixture : public EngineFixture {
+ public:
+  ~FrameworkFixture() override;
+
  protected:
   FrameworkFixture();
-  ~FrameworkFixture() override;
 
   // Quits in order and starts again on the same data folder, at the same time and with the same settings and content.
   void Restart();

@@ -9,7 +9,7 @@ namespace ZtFramework {
 namespace {
 
 constexpr float kSmoothing = 0.1f;
-constexpr float kFontSize = GlobalInfo::Design_Height * 2 / 100;
+constexpr int kFontSize = GlobalInfo::Design_Height * 2 / 100;
 constexpr Color kYellow = Color::Hex(0xFFEB04);
 
 }  // namespace

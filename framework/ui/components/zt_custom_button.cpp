@@ -35,7 +35,7 @@ void ZtCustomButton::SetTransparency(float alpha) {
 }
 
 Tween ZtCustomButton::DoTransparency(float alpha, float seconds) {
-  const Sequence fade(this);
+  Sequence fade(this);
   for (const Look& look : orginalColors_) fade.Join(TweenAlpha(look.graphic, alpha, seconds));
   return fade;
 }

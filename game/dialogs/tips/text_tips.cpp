@@ -29,7 +29,7 @@ constexpr ArrowSide kArrowSides[] = {{"arrow_left", {-0.25f, 0.5f}},
                                      {"arrow_bottom", {0.5f, -0.65f}}};
 
 Tween FadeOutGraphics(Node& node, float seconds) {
-  const Sequence fade(node);
+  Sequence fade(node);
   for (Graphic* graphic : node.GetAllInChildren<Graphic>()) fade.Join(TweenAlpha(graphic, 0, seconds));
   return fade;
 }

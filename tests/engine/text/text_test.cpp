@@ -172,7 +172,7 @@ TEST_F(TextTest, ABitmapOfFreeSizeHoldsAllTheInkWhateverTheAlignment) {
   for (int place = 0; place < 3; ++place) {
     const Bitmap free =
         RenderTextBitmap({.text = "Hg H", .fontSize = 40, .align = Align(place), .valign = VerticalAlign(place)});
-    EXPECT_NEAR(ink(free), whole, whole / 100);
+    EXPECT_NEAR(ink(free), whole, whole / 100.0);
     EXPECT_LT(free.width, 120);
   }
   EXPECT_TRUE(RenderTextBitmap({.fontSize = 40}).IsEmpty());
