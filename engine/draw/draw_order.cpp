@@ -4,7 +4,6 @@
 #include <ranges>
 
 #include "engine/core/log.h"
-#include "engine/draw/batch_merger.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/graphic.h"
@@ -25,7 +24,6 @@ void DrawOrder::Draw(DrawList& list) {
     Painter painter(list, graphic->GetNode().ToScreen(), context.alpha, context.clip);
     Guarded(graphic->GetNode().Name(), [&] { graphic->Draw(painter); });
   }
-  BatchMerger::Instance().Merge(list);
 }
 
 std::vector<Node*> DrawOrder::Raycast(Vec2 screenPoint) {
