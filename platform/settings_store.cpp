@@ -24,7 +24,7 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
   }
 }
 
-SettingsStore::~SettingsStore() { engine::Guarded("saving the settings", [this] { Save(); }); }
+SettingsStore::~SettingsStore() { Save(); }
 
 template <class T>
 T SettingsStore::Get(std::string_view key, T defaultValue) const {

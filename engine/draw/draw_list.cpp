@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.999f); }
 
 }  // namespace
 

@@ -35,6 +35,7 @@ bool HasPath(const Node& node, std::string_view path) {
 }
 
 std::vector<Node*> FindAllActive(std::string_view path) {
+  if (!World::Instance().FindActive(path)) return {};  // The usual answer, and much quicker to find.
   std::vector<Node*> nodes = ActiveNodes();
   std::erase_if(nodes, [&](const Node* node) { return !HasPath(*node, path); });
   return nodes;

@@ -79,7 +79,7 @@ std::vector<std::string> SharedStrings(const Package& package, pugi::xml_node re
 
 std::string CellText(pugi::xml_node cell, const std::vector<std::string>& shared) {
   const std::string_view type = cell.attribute("t").value();
-  const std::string value = cell.child_value("v");
+  std::string value = cell.child_value("v");
   if (type == "inlineStr") return TextOf(cell.child("is"));
   if (value.empty()) return value;
   if (type == "b") return value == "0" ? "False" : "True";

@@ -31,7 +31,7 @@ void AddSheet(lxw_workbook* book, const std::string& name, const std::vector<She
   format_set_bold(heading);
   worksheet_freeze_panes(sheet, 1, 0);
   for (lxw_row_t row = 0; row < rows.size(); ++row) {
-    for (lxw_col_t column = 0; column < rows[row].size(); ++column) {
+    for (lxw_col_t column = 0; column < static_cast<lxw_col_t>(rows[row].size()); ++column) {
       if (row == 0) worksheet_set_column(sheet, column, column, kColumnWidth, nullptr);
       Check(WriteCell(sheet, row, column, rows[row][column], row == 0 ? heading : nullptr),
             fmt::format("row {}, column {}", row + 1, column + 1));

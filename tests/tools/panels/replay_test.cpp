@@ -16,10 +16,11 @@ using namespace ZtGame;
 using testing::HasSubstr;
 
 class Replay : public PanelFixture {
- protected:
+ public:
   Replay() { std::filesystem::current_path(workingFolder_.Path()); }
   ~Replay() override { std::filesystem::current_path(formerFolder_); }
 
+ protected:
   void OpenPanelWith(const std::string& lines) {
     platform::WriteFileAtomically("UserBehaviorFile/monday/logs.txt", lines);
     driver.Tap("Button_TestReplay");

@@ -47,7 +47,7 @@ void Playfield::Tap(int place, SeededRandom* chance) {
   TileSet lit = free_;
   lit.Remove(place);
   Lift(place);
-  if (!squids_.Empty()) MoveSquids(chance);
+  if (!squids_.Empty()) MoveSquids(lit, chance);
   PutInBar(kinds_[place]);
   if (!hiddenFaces_.empty()) OpenShells(place, lit, chance);
   if (hasOctopus_ && chance != nullptr) DealOctopusAgain(*chance);
@@ -89,8 +89,8 @@ void Playfield::PutInBar(int kind) {
   barSize_ -= kTilesPerTriple;
 }
 
-void Playfield::MoveSquids(SeededRandom* chance) {
-  TileSet seats = free_ & Matchable();
+void Playfield::MoveSquids(const TileSet& lit, SeededRandom* chance) {
+  TileSet seats = lit & Matchable();
   if (chance == nullptr || squids_.Size() >= seats.Size()) {
     squids_ = {};
     return;

@@ -44,9 +44,9 @@ class Playfield {
   int FaceAt(int place) const { return shape_->faceOfKind[kinds_[place]]; }
   void Lift(int place);
   void PutInBar(int kind);
-  void MoveSquids(SeededRandom* chance);
+  // Squids and shells act before the tapped tile has uncovered anything: `lit` holds the other tiles free by then.
+  void MoveSquids(const TileSet& lit, SeededRandom* chance);
   void DealOctopusAgain(SeededRandom& chance);
-  // The shells act before the tapped tile has uncovered anything: `lit` holds the other tiles that were free then.
   void OpenShells(int tapped, TileSet lit, SeededRandom* chance);
   int ChooseHiddenFace(int tapped, const TileSet& lit, SeededRandom* chance) const;
   void ReleaseSeaweedDeadlock();
