@@ -28,6 +28,7 @@ class Replay : public PanelFixture {
   void Press(const std::string& button) {
     driver.Tap("content/" + button);
     Settle();
+    Settle();  // A replayed revive returns its tiles one by one before it shuffles.
   }
 
   // The bar, and the tiles on the board with whether they show and can be tapped.
