@@ -32,7 +32,7 @@ constexpr int kTiles = 150;
 constexpr int kColumns = 10;
 constexpr int kFaces = 20;
 
-/// A level's screen: a backdrop, a row of buttons with labels, and tiles of which `moving` are tweened for ever.
+// A level's screen: a backdrop, a row of buttons with labels, and tiles of which `moving` are tweened for ever.
 class BoardScene {
  public:
   explicit BoardScene(int moving) {
@@ -53,7 +53,7 @@ class BoardScene {
   }
   ~BoardScene() { ShutDownEngine(); }
 
-  /// What the window does, up to the graphics card; answers whether there was anything to draw.
+  // What the window does, up to the graphics card; answers whether there was anything to draw.
   bool Frame() {
     World& world = World::Instance();
     world.Step();
@@ -99,7 +99,7 @@ void DriverSecond(benchmark::State& state) {
 }
 BENCHMARK(DriverSecond)->Unit(benchmark::kMicrosecond);
 
-/// The first sight of a title: ten glyphs, each with its outline.
+// The first sight of a title: ten glyphs, each with its outline.
 void RasteriseTitle(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();

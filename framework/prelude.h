@@ -2,7 +2,7 @@
 
 namespace engine {}
 
-/// Framework code is written in the engine's vocabulary.
+// Framework code is written in the engine's vocabulary.
 namespace ZtFramework {
 using namespace engine;
 }

@@ -30,7 +30,7 @@ double ThreadMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// Steps and draws the world, and keeps the CPU time of each frame up to where the graphics driver takes over.
+// Steps and draws the world, and keeps the CPU time of each frame up to where the graphics driver takes over.
 class FrameMeter {
  public:
   explicit FrameMeter(const Settings& settings)

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-/// The library answers in whole pixels, so measuring is done at a size where a pixel does not matter.
+// The library answers in whole pixels, so measuring is done at a size where a pixel does not matter.
 constexpr int kMeasuringSize = 1000;
 constexpr char32_t kLastShapedCode = 0xFFFF;
 
@@ -29,7 +29,7 @@ FontHandle Open(const std::filesystem::path& file) {
 
 }  // namespace
 
-/// The font is opened twice because a change of size empties the library's cache of measurements.
+// The font is opened twice because a change of size empties the library's cache of measurements.
 struct FontFace::Handles {
   explicit Handles(const std::filesystem::path& file) : measuring(Open(file)), drawing(Open(file)) {}
 

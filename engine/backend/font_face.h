@@ -7,16 +7,16 @@
 
 namespace engine {
 
-/// One font file. It needs no window. Lengths are fractions of the font size, free of hinting.
+// One font file. It needs no window. Lengths are fractions of the font size, free of hinting.
 class FontFace {
  public:
-  /// Throws when the file is no font.
+  // Throws when the file is no font.
   explicit FontFace(const std::filesystem::path& file);
   ~FontFace();
 
   bool Has(char32_t code) const;
   float Advance(char32_t code) const;
-  /// What the pair adds to the first character's advance.
+  // What the pair adds to the first character's advance.
   float Kerning(char32_t first, char32_t second) const;
   Coverage Rasterize(char32_t code, int pixelSize);
 

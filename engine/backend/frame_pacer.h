@@ -7,10 +7,10 @@
 
 namespace engine {
 
-/// Keeps the fixed steps in time with the real clock.
+// Keeps the fixed steps in time with the real clock.
 class FramePacer {
  public:
-  /// Sleeps until `fewest` steps are due and answers how many are. Time lost in a longer stall is not made up.
+  // Sleeps until `fewest` steps are due and answers how many are. Time lost in a longer stall is not made up.
   int AwaitSteps(int fewest = 1) {
     std::this_thread::sleep_until(next_ + (fewest - 1) * kStep);
     const Clock::time_point now = Clock::now();

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-/// Turns a screen point into design units from the top left, and back.
+// Turns a screen point into design units from the top left, and back.
 inline Vec2 FlipY(Vec2 point) { return {point.x, kDesignSize.y - point.y}; }
 
-/// The largest place for the screen in a window, whose pixels count from the top left.
+// The largest place for the screen in a window, whose pixels count from the top left.
 class Letterbox {
  public:
   explicit Letterbox(Vec2 windowPixels)

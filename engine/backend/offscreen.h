@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Draws the world as the window does, but needs no display.
+// Draws the world as the window does, but needs no display.
 class Offscreen {
  public:
   Offscreen(int width, int height);

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// Drops what is written to standard error while it exists. When SDL tries the drivers of a machine that lacks sound or
-/// a display, their libraries complain at length, and the reason that matters comes back from SDL anyway.
+// Drops what is written to standard error while it exists. When SDL tries the drivers of a machine that lacks sound or
+// a display, their libraries complain at length, and the reason that matters comes back from SDL anyway.
 class QuietConsole {
  public:
   QuietConsole() {

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr SDL_Color kBarColor{3, 20, 43, 255};
-/// Enough for the glyph atlas to reach its largest size.
+// Enough for the glyph atlas to reach its largest size.
 constexpr int kMostListAttempts = 4;
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool waitForDisplay) {

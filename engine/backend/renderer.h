@@ -6,15 +6,15 @@
 
 namespace engine {
 
-/// Draws the world into a window, one call a batch.
+// Draws the world into a window, one call a batch.
 class Renderer {
  public:
   Renderer(SDL_Window* window, bool waitForDisplay);
 
-  /// Draws the current picture without showing it yet.
+  // Draws the current picture without showing it yet.
   void Draw();
   void Present() { SDL_RenderPresent(renderer_.get()); }
-  /// What `Draw` made.
+  // What `Draw` made.
   Bitmap ReadPixels() const;
   Vec2 PixelSize() const;
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Keeps a part of SDL running. Throws `problem` with SDL's reason when it does not start.
+// Keeps a part of SDL running. Throws `problem` with SDL's reason when it does not start.
 class SdlSubsystem {
  public:
   SdlSubsystem(Uint32 flag, const std::string& problem) : flag_(flag) {

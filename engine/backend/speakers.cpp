@@ -20,7 +20,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 24;
 constexpr int kAnyVoice = -1;
 constexpr int kForever = -1;
-/// About 17 seconds of sound.
+// About 17 seconds of sound.
 constexpr std::size_t kDecodedBytesBudget = 3 << 20;
 
 int Milliseconds(float seconds) { return static_cast<int>(seconds * 1000); }
@@ -40,7 +40,7 @@ struct Mixer {
   SdlSubsystem audio{SDL_INIT_AUDIO, "no audio driver"};
 };
 
-/// Effects are decoded when played, and the most recent are kept; music is streamed.
+// Effects are decoded when played, and the most recent are kept; music is streamed.
 class Speakers final : public AudioDevice {
  public:
   ~Speakers() override { Mix_HaltMusic(); }
@@ -116,7 +116,7 @@ class Speakers final : public AudioDevice {
   }
 
   Mixer mixer_;
-  /// The most recently played first.
+  // The most recently played first.
   std::list<Sound> sounds_;
   SdlHandle<Mix_Music, Mix_FreeMusic> music_;
 };

@@ -13,19 +13,19 @@
 namespace engine {
 namespace {
 
-/// How long a new scene has to show what it needs.
+// How long a new scene has to show what it needs.
 constexpr double kSceneSettlingSeconds = 3;
-/// Smaller levels would mix neighbours on an atlas page.
+// Smaller levels would mix neighbours on an atlas page.
 constexpr int kLastMipmapLevel = 2;
-/// Leans towards the larger level, which is sharper.
+// Leans towards the larger level, which is sharper.
 constexpr float kMipmapBias = -0.6f;
-/// Beyond this, not counting mipmaps, the textures that have been out of sight longest make way for new ones.
+// Beyond this, not counting mipmaps, the textures that have been out of sight longest make way for new ones.
 constexpr std::size_t kBudgetBytes = 22 << 20;
-/// Whatever the budget says, a picture that blinks or alternates with another is not read again each time.
+// Whatever the budget says, a picture that blinks or alternates with another is not read again each time.
 constexpr double kGraceSeconds = 2;
-/// Blocks from this size on go back to the system when they are freed.
+// Blocks from this size on go back to the system when they are freed.
 constexpr int kOwnMappingBytes = 128 << 10;
-/// The pixels to a design unit of a picture that covers the screen.
+// The pixels to a design unit of a picture that covers the screen.
 constexpr float kBackdropDensity = 1.5f;
 
 double Now() { return Time::Now(TimeMode::Real); }

@@ -11,15 +11,15 @@
 
 namespace engine {
 
-/// The graphics card's copies of the textures that are being drawn, and of the last drawn as far as a budget allows.
+// The graphics card's copies of the textures that are being drawn, and of the last drawn as far as a budget allows.
 class TextureCache : public Object {
  public:
   explicit TextureCache(SDL_Renderer* renderer);
 
-  /// Keeps what `list` needs. Lets go of the textures that have ended, and of those that the last change of scene left
-  /// unused.
+  // Keeps what `list` needs. Lets go of the textures that have ended, and of those that the last change of scene left
+  // unused.
   void BeginFrame(const DrawList& list, float pixelsPerUnit);
-  /// Uploads what is new. A file that cannot be read is logged once and gives null.
+  // Uploads what is new. A file that cannot be read is logged once and gives null.
   SDL_Texture* Get(Texture& texture, bool grey);
 
  private:
@@ -40,7 +40,7 @@ class TextureCache : public Object {
 
   void Preload(Texture& texture);
   void Release(Texture& texture);
-  /// Takes what a preload has read, or else reads the file now.
+  // Takes what a preload has read, or else reads the file now.
   SurfaceHandle Read(const std::filesystem::path& file);
   void Load(Entry& entry, bool grey);
   void Upload(Entry& entry, SurfaceHandle surface, bool mipmaps);

@@ -13,17 +13,17 @@
 namespace engine {
 namespace {
 
-/// Of the display's usable height; the rest leaves room for the title bar.
+// Of the display's usable height; the rest leaves room for the title bar.
 constexpr float kStartHeightShare = 0.88f;
 constexpr Vec2 kSmallestSize = kDesignSize * 0.25f;
 constexpr int kMinimisedWakeMilliseconds = 250;
-/// When the player has been away this long only decoration moves, and half the frames will do.
+// When the player has been away this long only decoration moves, and half the frames will do.
 constexpr double kIdleSeconds = 8;
 constexpr int kIdleStepsPerFrame = 2;
 
 using WindowHandle = SdlHandle<SDL_Window, SDL_DestroyWindow>;
 
-/// SDL falls back on drivers that show nothing, which is right only when one was asked for by name.
+// SDL falls back on drivers that show nothing, which is right only when one was asked for by name.
 void RequireDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -136,7 +136,7 @@ class Window::Loop {
     pacer_ = {};
   }
 
-  /// Events count in the window's own units, which are larger than pixels on a dense display.
+  // Events count in the window's own units, which are larger than pixels on a dense display.
   Vec2 ToScreen(int x, int y) const {
     int width = 0;
     int height = 0;

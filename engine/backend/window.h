@@ -5,14 +5,14 @@
 
 namespace engine {
 
-/// The game's window and its real-time loop.
+// The game's window and its real-time loop.
 class Window {
  public:
-  /// Throws when there is no display.
+  // Throws when there is no display.
   explicit Window(const std::string& title);
   ~Window();
 
-  /// Runs the world until it asks to quit, the window is closed or the process is told to end; answers the exit code.
+  // Runs the world until it asks to quit, the window is closed or the process is told to end; answers the exit code.
   int Run();
 
  private:

@@ -13,7 +13,7 @@ ClipValue Parse(std::string_view text) {
   return ParseValue<T>(text);
 }
 
-/// One coordinate of a member of the node's placement.
+// One coordinate of a member of the node's placement.
 template <auto Member, int Axis>
 constexpr ClipProperty Coordinate(std::string_view name, Mode mode) {
   return {name, mode, Parse<float>, [](Node& node) -> ClipValue { return (node.GetPlacement().*Member)[Axis]; },

@@ -11,9 +11,9 @@ namespace engine {
 
 using ClipValue = std::variant<float, bool, Color, const Sprite*>;
 
-/// Something about a node that a track can change.
+// Something about a node that a track can change.
 struct ClipProperty {
-  /// How a key relates to the node's rest pose.
+  // How a key relates to the node's rest pose.
   enum class Mode { Offset, Factor, Absolute };
 
   std::string_view name;
@@ -22,7 +22,7 @@ struct ClipProperty {
   ClipValue (*get)(Node&);
   void (*set)(Node&, const ClipValue&);
 
-  /// Throws a ContentError for an unknown name.
+  // Throws a ContentError for an unknown name.
   static const ClipProperty& Named(std::string_view name);
 };
 
@@ -30,15 +30,15 @@ struct ClipTrack {
   struct Key {
     float time;
     ClipValue value;
-    /// Of the way from the key before. Switches and sprites simply change at their key.
+    // Of the way from the key before. Switches and sprites simply change at their key.
     Ease ease;
   };
 
   ClipValue At(float time) const;
 
-  /// From the node that plays the clip.
+  // From the node that plays the clip.
   std::string path;
-  /// Skipped when there is no such node, so that figures with different parts can share a clip.
+  // Skipped when there is no such node, so that figures with different parts can share a clip.
   bool optional = false;
   const ClipProperty* property = nullptr;
   std::vector<Key> keys;
@@ -53,14 +53,14 @@ struct Clip {
   std::string name;
   float length = 0;
   bool loop = false;
-  /// The clip of the same file that follows this one.
+  // The clip of the same file that follows this one.
   std::string next;
   std::vector<ClipTrack> tracks;
-  /// In order of time.
+  // In order of time.
   std::vector<Event> events;
 };
 
-/// The clips of one file.
+// The clips of one file.
 using ClipSet = NameMap<Clip>;
 
 }  // namespace engine

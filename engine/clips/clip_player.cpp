@@ -15,14 +15,14 @@
 namespace engine {
 namespace {
 
-/// Throws a ContentError for a track whose node, or the component that it changes, is missing.
+// Throws a ContentError for a track whose node, or the component that it changes, is missing.
 void RequireFit(const Clip& clip, const Node& player) {
   for (const ClipTrack& track : clip.tracks) {
     if (Node* node = track.optional ? player.Find(track.path) : &player.At(track.path)) track.property->get(*node);
   }
 }
 
-/// The message of the ContentError that `check` throws; empty when it passes.
+// The message of the ContentError that `check` throws; empty when it passes.
 std::string ProblemOf(const Action& check) {
   try {
     check();

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// Keys are written "time:value" or "time:value:Ease".
+// Keys are written "time:value" or "time:value:Ease".
 std::vector<ClipTrack::Key> ParseKeys(std::string_view text, const ClipProperty& property, Ease usualEase) {
   std::vector<ClipTrack::Key> keys;
   for (const std::string_view word : SplitWords(text)) {
@@ -92,7 +92,7 @@ class ClipReader {
     return clip;
   }
 
-  /// Every attribute that names a property is a track of its own; "scale" is two.
+  // Every attribute that names a property is a track of its own; "scale" is two.
   void ReadTracks(const pugi::xml_node& element, Ease clipEase, std::vector<ClipTrack>& tracks) const {
     const ClipTrack blank{element.attribute("node").as_string("."), Value(element, "optional", false)};
     const Ease ease = Value(element, "ease", clipEase);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Hands the parsed file to `read`. Whatever goes wrong in either becomes a ContentError that names the file.
+// Hands the parsed file to `read`. Whatever goes wrong in either becomes a ContentError that names the file.
 template <class F>
 void ReadJsonFile(const std::filesystem::path& path, F read) {
   try {

@@ -11,21 +11,21 @@ class Object;
 template <class T>
 class Ref;
 
-/// Tells whether an owner is gone. Tweens, listeners and coroutines hold one and never run once it is over.
-/// It converts from any Object, so callers simply pass `this`, a node or a `Ref`. Main thread only.
+// Tells whether an owner is gone. Tweens, listeners and coroutines hold one and never run once it is over.
+// It converts from any Object, so callers simply pass `this`, a node or a `Ref`. Main thread only.
 class Lifetime {
  public:
-  /// Never ends.
+  // Never ends.
   Lifetime() = default;
   Lifetime(const Object& owner);
-  /// A null owner is over from the start.
+  // A null owner is over from the start.
   Lifetime(const Object* owner);
   template <class T>
   Lifetime(const Ref<T>& owner) : Lifetime(owner.lifetime_) {}
 
   bool IsOver() const { return over_ && *over_; }
   bool IsEndless() const { return !over_; }
-  /// True for two lifetimes of the same owner.
+  // True for two lifetimes of the same owner.
   bool operator==(const Lifetime&) const = default;
 
  private:
@@ -34,7 +34,7 @@ class Lifetime {
   std::shared_ptr<bool> over_;
 };
 
-/// Base of whatever can own callbacks and coroutines or be held by a `Ref`.
+// Base of whatever can own callbacks and coroutines or be held by a `Ref`.
 class Object {
  public:
   Object() { lifetime_.over_ = std::make_shared<bool>(false); }
@@ -54,11 +54,11 @@ inline Lifetime::Lifetime(const Object& owner) : over_(owner.lifetime_.over_) {}
 inline Lifetime::Lifetime(const Object* owner)
     : over_(owner ? owner->lifetime_.over_ : std::shared_ptr<bool>(std::shared_ptr<bool>(), &alwaysOver)) {}
 
-/// A lifetime that its holder ends by hand; it also ends with the source itself.
+// A lifetime that its holder ends by hand; it also ends with the source itself.
 class CancellationSource {
  public:
   Lifetime Token() const { return *current_; }
-  /// Ends every token given out so far. Later tokens are fresh.
+  // Ends every token given out so far. Later tokens are fresh.
   void Cancel() { current_ = std::make_unique<Object>(); }
 
  private:
@@ -67,8 +67,8 @@ class CancellationSource {
 
 [[noreturn]] void ThrowNullRef(const std::type_info& type);
 
-/// A weak handle that reads as null once its object is destroyed. Using a null one throws.
-/// `T` may be incomplete where the handle is only declared.
+// A weak handle that reads as null once its object is destroyed. Using a null one throws.
+// `T` may be incomplete where the handle is only declared.
 template <class T>
 class Ref {
  public:

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr std::size_t kOldFilesKept = 1;
 
-/// The log outlives every game in the process, so it is not one of the singletons.
+// The log outlives every game in the process, so it is not one of the singletons.
 struct LogState {
   LogState() {
     logger.set_level(spdlog::level::debug);

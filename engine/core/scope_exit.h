@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Runs a function when the scope is left by any road, the cancellation of a coroutine included.
+// Runs a function when the scope is left by any road, the cancellation of a coroutine included.
 template <class F>
 class [[nodiscard]] ScopeExit {
  public:

@@ -11,8 +11,8 @@ namespace engine {
 
 using Action = std::function<void()>;
 
-/// Listeners that are called in the order they were added, each until its owner is gone.
-/// A listener may connect, disconnect or destroy the signal; one added during a call waits for the next.
+// Listeners that are called in the order they were added, each until its owner is gone.
+// A listener may connect, disconnect or destroy the signal; one added during a call waits for the next.
 template <class... Args>
 class Signal {
  public:
@@ -22,7 +22,7 @@ class Signal {
     Rebuild([](const Slot&) { return true; });
     slots_->push_back(std::make_shared<Slot>(Slot{std::move(owner), std::move(listener)}));
   }
-  /// Connects a method of an Object.
+  // Connects a method of an Object.
   template <class Owner, class Base>
   void Connect(Owner* owner, void (Base::*method)(Args...)) {
     Connect(owner, [owner, method](Args... args) { (owner->*method)(args...); });
@@ -53,7 +53,7 @@ class Signal {
   };
   using Slots = std::vector<std::shared_ptr<Slot>>;
 
-  /// Makes a new list, since a running Emit may be walking the old one.
+  // Makes a new list, since a running Emit may be walking the old one.
   template <class Keep>
   void Rebuild(Keep keep) {
     auto kept = std::make_shared<Slots>();

@@ -19,7 +19,7 @@ std::vector<Entry>& Entries() {
   return entries;
 }
 
-/// The slot stays filled during the destructor, which may still reach its own singleton.
+// The slot stays filled during the destructor, which may still reach its own singleton.
 void Destroy(std::vector<Entry>::iterator position) {
   const Entry entry = *position;
   Entries().erase(position);

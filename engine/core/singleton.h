@@ -6,23 +6,23 @@
 
 namespace engine {
 
-/// Owns every singleton and service of a running game. Main thread only.
+// Owns every singleton and service of a running game. Main thread only.
 namespace SingletonRegistry {
 
-/// Takes `object` and sets `*slot` to it until it is destroyed. An object already in the slot is destroyed.
+// Takes `object` and sets `*slot` to it until it is destroyed. An object already in the slot is destroyed.
 void Adopt(void** slot, void* object, void (*destroy)(void*));
 
-/// Destroys all of them, the last one finished first, so that a new game can start in the same process.
+// Destroys all of them, the last one finished first, so that a new game can start in the same process.
 void DestroyAll();
 
 [[noreturn]] void ThrowMissing(const std::type_info& type);
 
 }  // namespace SingletonRegistry
 
-/// Implementations of interfaces, chosen by whoever starts the game.
+// Implementations of interfaces, chosen by whoever starts the game.
 class Services {
  public:
-  /// Makes `service` the one implementation of `Interface`.
+  // Makes `service` the one implementation of `Interface`.
   template <class Interface, class T>
   static T& Provide(std::unique_ptr<T> service) {
     T& provided = *service;
@@ -36,7 +36,7 @@ class Services {
     return static_cast<Interface*>(slot<Interface>);
   }
 
-  /// Throws when none was provided.
+  // Throws when none was provided.
   template <class Interface>
   static Interface& Get() {
     if (!slot<Interface>) SingletonRegistry::ThrowMissing(typeid(Interface));
@@ -48,7 +48,7 @@ class Services {
   static inline void* slot = nullptr;
 };
 
-/// Base of a plain class with one instance, made on first use by its public default constructor.
+// Base of a plain class with one instance, made on first use by its public default constructor.
 template <class T>
 class Singleton {
  public:
@@ -56,7 +56,7 @@ class Singleton {
     if (T* instance = Existing()) return *instance;
     return Services::Provide<T>(std::make_unique<T>());
   }
-  /// The instance if it has been made; the form to use in destructors.
+  // The instance if it has been made; the form to use in destructors.
   static T* Existing() { return Services::Find<T>(); }
 
   Singleton(const Singleton&) = delete;

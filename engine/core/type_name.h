@@ -5,10 +5,10 @@
 
 namespace engine {
 
-/// The type's name as it is written in code, with its namespaces.
+// The type's name as it is written in code, with its namespaces.
 std::string FullTypeName(const std::type_info& type);
 
-/// The name of a class without its namespaces and template arguments.
+// The name of a class without its namespaces and template arguments.
 std::string TypeName(const std::type_info& type);
 
 }  // namespace engine

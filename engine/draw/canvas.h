@@ -4,12 +4,12 @@
 
 namespace engine {
 
-/// Each layer draws above all of the one before: scenes and dialogs, then reward shows and the loading screen, then
-/// what must never be hidden.
+// Each layer draws above all of the one before: scenes and dialogs, then reward shows and the loading screen, then
+// what must never be hidden.
 enum class SortingLayer { Default, LoadingLayer, Overlay };
 
-/// Takes its node and all below it out of the tree's order and draws them at a sorting order of their own.
-/// It also frees them from the masks above.
+// Takes its node and all below it out of the tree's order and draws them at a sorting order of their own.
+// It also frees them from the masks above.
 class Canvas : public Drawable {
  public:
   Canvas() : Drawable(DrawRole::Canvas) {}
@@ -17,7 +17,7 @@ class Canvas : public Drawable {
   bool OverridesSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool overrides) { SetLook(overrideSorting_, overrides); }
   int SortingOrder() const { return order_; }
-  /// From -32768 to 32767; what has no canvas above it is at 0.
+  // From -32768 to 32767; what has no canvas above it is at 0.
   void SetSortingOrder(int order) { SetLook(order_, order); }
   SortingLayer Layer() const { return layer_; }
   void SetLayer(SortingLayer layer) { SetLook(layer_, layer); }
@@ -30,7 +30,7 @@ class Canvas : public Drawable {
   SortingLayer layer_ = SortingLayer::Default;
 };
 
-/// Fades its node and all below it, and can let the pointer through them.
+// Fades its node and all below it, and can let the pointer through them.
 class CanvasGroup : public Drawable {
  public:
   CanvasGroup() : Drawable(DrawRole::Group) {}
@@ -38,9 +38,9 @@ class CanvasGroup : public Drawable {
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha) { SetLook(alpha_, alpha); }
 
-  /// When off, nothing in the group catches the pointer.
+  // When off, nothing in the group catches the pointer.
   bool blocksRaycasts = true;
-  /// When off, the group's buttons still catch the pointer but do nothing.
+  // When off, the group's buttons still catch the pointer but do nothing.
   bool interactable = true;
 
   void Describe(Fields& fields) override;
@@ -49,7 +49,7 @@ class CanvasGroup : public Drawable {
   float alpha_ = 1;
 };
 
-/// Clips its node and all below it, picture and pointer alike, to the node's rectangle on the screen.
+// Clips its node and all below it, picture and pointer alike, to the node's rectangle on the screen.
 class RectMask : public Drawable {
  public:
   RectMask() : Drawable(DrawRole::Mask) {}

@@ -10,16 +10,16 @@ namespace engine {
 class Graphic;
 class DrawList;
 
-/// The one order that drawing and the hit test share: by sorting layer, then sorting order, then the tree.
+// The one order that drawing and the hit test share: by sorting layer, then sorting order, then the tree.
 class DrawOrder : public Singleton<DrawOrder> {
  public:
-  /// Fills `list` with the current picture.
+  // Fills `list` with the current picture.
   void Draw(DrawList& list);
-  /// The nodes whose graphics catch the pointer at a screen point, topmost first.
+  // The nodes whose graphics catch the pointer at a screen point, topmost first.
   std::vector<Node*> Raycast(Vec2 screenPoint);
 
  private:
-  /// What a node inherits from those above it.
+  // What a node inherits from those above it.
   struct Context {
     int sortKey = 0;
     float alpha = 1;

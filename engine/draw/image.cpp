@@ -8,13 +8,13 @@ namespace {
 
 constexpr Rect kWholeTexture{{0, 1}, {1, 0}};
 
-/// The four cuts along one axis, as positions and as texture coordinates.
+// The four cuts along one axis, as positions and as texture coordinates.
 struct Cuts {
   std::array<float, 4> position;
   std::array<float, 4> uv;
 };
 
-/// Borders shrink together on both axes when the rectangle is too small for them, so that corners stay round.
+// Borders shrink together on both axes when the rectangle is too small for them, so that corners stay round.
 float BorderScale(const Sprite& sprite, Vec2 size) {
   const Vec2 total = sprite.border.Total();
   return std::min({1.0f, total.x > 0 ? size.x / total.x : 1, total.y > 0 ? size.y / total.y : 1});

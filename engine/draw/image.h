@@ -7,27 +7,27 @@
 
 namespace engine {
 
-/// A sprite's name; empty for none.
+// A sprite's name; empty for none.
 template <>
 const Sprite* ParseValue(std::string_view name);
 
-/// A sprite over the node's rectangle, sliced when it has a border. Without a sprite, a plain colour.
+// A sprite over the node's rectangle, sliced when it has a border. Without a sprite, a plain colour.
 class Image : public Graphic {
  public:
-  /// The edge from which a partly filled image grows; `Radial` runs clockwise from the top.
+  // The edge from which a partly filled image grows; `Radial` runs clockwise from the top.
   enum class FillFrom { Left, Right, Bottom, Top, Radial };
 
   const Sprite* GetSprite() const { return sprite_; }
   void SetSprite(const Sprite* sprite) { SetLook(sprite_, sprite); }
-  /// An unknown name is logged as an error and changes nothing.
+  // An unknown name is logged as an error and changes nothing.
   void SetSprite(std::string_view name);
-  /// Gives the node the sprite's own size.
+  // Gives the node the sprite's own size.
   virtual void SetNativeSize();
 
   float FillAmount() const { return fill_; }
   void SetFillAmount(float amount) { SetLook(fill_, Clamp01(amount)); }
   void SetFillFrom(FillFrom edge) { SetLook(fillFrom_, edge); }
-  /// Fits the whole sprite into the rectangle in place of stretching it.
+  // Fits the whole sprite into the rectangle in place of stretching it.
   void SetKeepAspect(bool keep) { SetLook(keepAspect_, keep); }
   bool IsGrey() const { return grey_; }
   void SetGrey(bool grey) { SetLook(grey_, grey); }

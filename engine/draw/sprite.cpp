@@ -14,7 +14,7 @@ Vec2 PairAt(const nlohmann::json& numbers, int first) {
   return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
 }
 
-/// The baker's index of atlas pages and sprites.
+// The baker's index of atlas pages and sprites.
 struct SpriteLibrary : Singleton<SpriteLibrary> {
   SpriteLibrary() {
     ReadJsonFile(ContentFiles::Require("sprites.json"), [this](const nlohmann::json& index) {

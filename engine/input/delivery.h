@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// `node` or the nearest above it that has an active `Handler`; null when there is none.
+// `node` or the nearest above it that has an active `Handler`; null when there is none.
 template <class Handler>
 Node* FindHandlerNode(Node* node) {
   for (; node; node = node->Parent()) {
@@ -16,7 +16,7 @@ Node* FindHandlerNode(Node* node) {
   return nullptr;
 }
 
-/// Hands an event straight to the active handlers on `node`, which may be null.
+// Hands an event straight to the active handlers on `node`, which may be null.
 template <class Handler>
 void Deliver(Node* node, void (Handler::*callback)(const PointerEvent&), const PointerEvent& event) {
   // By index: a handler may add components.

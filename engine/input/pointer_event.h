@@ -4,29 +4,29 @@
 
 namespace engine {
 
-/// The state of the one pointer. Points are screen points: design units from the bottom left.
+// The state of the one pointer. Points are screen points: design units from the bottom left.
 struct PointerEvent {
   Vec2 position{0};
-  /// The movement since the last event.
+  // The movement since the last event.
   Vec2 delta{0};
   Vec2 pressPosition{0};
-  /// Wheel notches; positive is away from the player.
+  // Wheel notches; positive is away from the player.
   float scroll = 0;
-  /// The topmost node that catches the pointer now.
+  // The topmost node that catches the pointer now.
   Ref<Node> hit;
-  /// The node that is being dragged.
+  // The node that is being dragged.
   Ref<Node> dragged;
 };
 
-/// Common base of the interfaces below. An event goes to the hit node, or the nearest above it, that has an active
-/// component with the event's interface.
+// Common base of the interfaces below. An event goes to the hit node, or the nearest above it, that has an active
+// component with the event's interface.
 class IPointerHandler {
  public:
   virtual ~IPointerHandler() = default;
 };
 
-/// Up goes to whoever got down; click follows when the pointer is still over it and nothing else was dragged.
-/// Enter and exit come only while the pointer is pressed, as on a touch screen.
+// Up goes to whoever got down; click follows when the pointer is still over it and nothing else was dragged.
+// Enter and exit come only while the pointer is pressed, as on a touch screen.
 class IPressHandler : public virtual IPointerHandler {
  public:
   virtual void OnPointerDown(const PointerEvent&) {}

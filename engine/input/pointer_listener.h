@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Turns a node's press events into signals, for code that listens from elsewhere.
+// Turns a node's press events into signals, for code that listens from elsewhere.
 class PointerListener : public Component, public IPressHandler {
  public:
   Signal<const PointerEvent&> onDown;

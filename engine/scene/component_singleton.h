@@ -6,12 +6,12 @@
 
 namespace engine {
 
-/// Base of a component with one instance, which lives as long as its node.
+// Base of a component with one instance, which lives as long as its node.
 template <class T, class Base = Component>
 class ComponentSingleton : public Base {
  public:
-  /// The instance that a scene or anyone else has made, or else a new one on a node of its own in the current scene.
-  /// None is made while the game quits, so teardown code uses `Existing`.
+  // The instance that a scene or anyone else has made, or else a new one on a node of its own in the current scene.
+  // None is made while the game quits, so teardown code uses `Existing`.
   static T& Instance() {
     if (T* instance = Existing()) return *instance;
     World& world = World::Instance();
@@ -36,7 +36,7 @@ class ComponentSingleton : public Base {
   }
 
  private:
-  /// During a scene change the next scene's instance exists beside the old one, and takes over when that is gone.
+  // During a scene change the next scene's instance exists beside the old one, and takes over when that is gone.
   struct Instances : Singleton<Instances> {
     std::vector<Ref<Component>> all;
   };

@@ -18,7 +18,7 @@ T ParseOrThrow(std::string_view text, std::string_view expected) {
   return *number;
 }
 
-/// Either one number or exactly `count`.
+// Either one number or exactly `count`.
 std::vector<float> ParseFloats(std::string_view text, std::size_t count) {
   std::vector<float> numbers;
   for (const std::string_view word : SplitWords(text)) numbers.push_back(ParseValue<float>(word));

@@ -13,12 +13,12 @@
 
 namespace engine {
 
-/// How a type is written in content files. `Parse` gets the node that the text belongs to, and throws a ContentError
-/// that says what was expected. Specialise it to give templates a new kind of field.
+// How a type is written in content files. `Parse` gets the node that the text belongs to, and throws a ContentError
+// that says what was expected. Specialise it to give templates a new kind of field.
 template <class T>
 struct FieldTraits;
 
-/// The same for types that need no node.
+// The same for types that need no node.
 template <class T>
 T ParseValue(std::string_view text);
 
@@ -41,7 +41,7 @@ Color ParseValue(std::string_view text);
 template <>
 Edges ParseValue(std::string_view text);
 
-/// The position of `text` among `names`, which are separated by spaces.
+// The position of `text` among `names`, which are separated by spaces.
 int ParseChoice(std::string_view text, std::string_view names);
 
 template <class T>
@@ -49,7 +49,7 @@ struct FieldTraits {
   static T Parse(std::string_view text, Node&) { return ParseValue<T>(text); }
 };
 
-/// A path from the component's node, to a node or to the node that carries a component.
+// A path from the component's node, to a node or to the node that carries a component.
 template <class T>
 struct FieldTraits<Ref<T>> {
   static Ref<T> Parse(std::string_view path, Node& node) {
@@ -66,7 +66,7 @@ struct FieldTraits<std::optional<T>> {
   static std::optional<T> Parse(std::string_view text, Node& node) { return FieldTraits<T>::Parse(text, node); }
 };
 
-/// Elements separated by commas.
+// Elements separated by commas.
 template <class T>
 struct FieldTraits<std::vector<T>> {
   static std::vector<T> Parse(std::string_view text, Node& node) {

@@ -7,14 +7,14 @@
 
 namespace engine {
 
-/// Pairs of an original node or component and its copy.
+// Pairs of an original node or component and its copy.
 using CloneMap = std::vector<std::pair<const Object*, Object*>>;
 
-/// The fields and methods of one component by name, as its `Describe` lists them:
-///
-///     fields("speed", speed_);
-///     fields.Choice("side", side_, "left right");
-///     fields.Method("OnClose", this, &Door::Close);
+// The fields and methods of one component by name, as its `Describe` lists them:
+//
+//     fields("speed", speed_);
+//     fields.Choice("side", side_, "left right");
+//     fields.Method("OnClose", this, &Door::Close);
 class Fields {
  public:
   explicit Fields(Component& component) : component_(component) { component.Describe(*this); }
@@ -27,7 +27,7 @@ class Fields {
     fields_.push_back({name, &value, parse, &Copy<T>, {}});
   }
 
-  /// An enumeration whose values count from 0, written as one of `names` (separated by spaces).
+  // An enumeration whose values count from 0, written as one of `names` (separated by spaces).
   template <class Enum>
   void Choice(std::string_view name, Enum& value, std::string_view names) {
     const auto parse = [](const Field& field, std::string_view text, Node&) {
@@ -42,11 +42,11 @@ class Fields {
     Method(name, [owner, method] { (owner->*method)(); });
   }
 
-  /// Throws a ContentError for an unknown name or a bad value.
+  // Throws a ContentError for an unknown name or a bad value.
   void Set(std::string_view name, std::string_view text);
-  /// `source` describes a component of the same type.
+  // `source` describes a component of the same type.
   void CopyFrom(const Fields& source, const CloneMap& copies);
-  /// Empty when the component has no such method.
+  // Empty when the component has no such method.
   Action FindMethod(std::string_view name) const;
 
  private:
@@ -79,7 +79,7 @@ class Fields {
   std::vector<std::pair<std::string_view, Action>> methods_;
 };
 
-/// The method of that name on a component of `node` or else of the nearest node above it; empty when there is none.
+// The method of that name on a component of `node` or else of the nearest node above it; empty when there is none.
 Action FindMethod(Node& node, std::string_view name);
 
 }  // namespace engine

@@ -13,17 +13,17 @@
 
 namespace engine {
 
-/// Where a node's rectangle sits in its parent's. Anchors are fractions of the parent, the pivot is a fraction of the
-/// node, and everything else is in design units with y up.
+// Where a node's rectangle sits in its parent's. Anchors are fractions of the parent, the pivot is a fraction of the
+// node, and everything else is in design units with y up.
 struct Placement {
   Vec2 anchorMin{0.5f};
   Vec2 anchorMax{0.5f};
   Vec2 pivot{0.5f};
   Vec2 anchoredPosition{0};
-  /// The size beyond that of the anchors' rectangle; with equal anchors, simply the size.
+  // The size beyond that of the anchors' rectangle; with equal anchors, simply the size.
   Vec2 sizeDelta{0};
   Vec2 scale{1};
-  /// Degrees. Turns about x and y show as a cosine scale.
+  // Degrees. Turns about x and y show as a cosine scale.
   Vec3 rotation{0};
 
   bool operator==(const Placement&) const = default;
@@ -31,14 +31,14 @@ struct Placement {
 
 enum class KeepPlace { Local, World };
 
-/// A named rectangle in the scene tree. It owns its children and components; everyone else holds a `Ref`.
+// A named rectangle in the scene tree. It owns its children and components; everyone else holds a `Ref`.
 class Node final : public Object {
  public:
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
-  /// The names from the top of the tree down to this node, joined by "/".
+  // The names from the top of the tree down to this node, joined by "/".
   std::string Path() const;
 
   // The tree.
@@ -46,22 +46,22 @@ class Node final : public Object {
   Node* Parent() const { return parent_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Node& Child(int index) const { return *children_.at(index); }
-  /// A copy, so the tree may change while it is walked.
+  // A copy, so the tree may change while it is walked.
   std::vector<Node*> Children() const;
-  /// A new empty node, drawn after its siblings.
+  // A new empty node, drawn after its siblings.
   Node& AddChild(std::string name);
-  /// Moves the node to the end of another parent's children.
+  // Moves the node to the end of another parent's children.
   void SetParent(Node& parent, KeepPlace keep = KeepPlace::World);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(parent_->ChildCount() - 1); }
-  /// True for `ancestor` itself too.
+  // True for `ancestor` itself too.
   bool IsInside(const Node& ancestor) const;
 
-  /// The node at a relative path such as "Top/Title", "../Bar" or ".", active or not; null when there is none.
+  // The node at a relative path such as "Top/Title", "../Bar" or ".", active or not; null when there is none.
   Node* Find(std::string_view path) const;
-  /// Like `Find`, but a missing node is a content error.
+  // Like `Find`, but a missing node is a content error.
   Node& At(std::string_view path) const;
   template <class T>
   T* Find(std::string_view path) const {
@@ -72,21 +72,21 @@ class Node final : public Object {
   T& At(std::string_view path) const {
     return At(path).Require<T>();
   }
-  /// The first node of that name at any depth below this one.
+  // The first node of that name at any depth below this one.
   Node* FindDescendant(std::string_view name) const;
-  /// Visits this node and all below it in drawing order. The visitor must not change the tree.
+  // Visits this node and all below it in drawing order. The visitor must not change the tree.
   void Visit(const std::function<void(Node&)>& visitor);
 
   bool IsActiveSelf() const { return activeSelf_; }
   bool IsActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
-  /// Removes the node and all below it at the end of the frame. Until then it is still there.
+  // Removes the node and all below it at the end of the frame. Until then it is still there.
   void Destroy();
   void DestroyChildren();
-  /// True from `Destroy` on, for the nodes below too.
+  // True from `Destroy` on, for the nodes below too.
   bool IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
-  /// Fires after the teardown hooks of the node's components.
+  // Fires after the teardown hooks of the node's components.
   Signal<> onDestroy;
 
   // Components. Look-ups match derived types and interfaces.
@@ -104,7 +104,7 @@ class Node final : public Object {
     }
     return nullptr;
   }
-  /// Like `Get`, but a missing component is a content error.
+  // Like `Get`, but a missing component is a content error.
   template <class T>
   T& Require() const {
     T* component = Get<T>();
@@ -116,20 +116,20 @@ class Node final : public Object {
     T* component = Get<T>();
     return component ? *component : Add<T>();
   }
-  /// On this node or the nearest one above.
+  // On this node or the nearest one above.
   template <class T>
   T* GetInParents() const {
     T* component = Get<T>();
     return component || !parent_ ? component : parent_->GetInParents<T>();
   }
-  /// The first on this node or below it, active or not.
+  // The first on this node or below it, active or not.
   template <class T>
   T* GetInChildren() const {
     T* component = Get<T>();
     for (std::size_t i = 0; !component && i < children_.size(); ++i) component = children_[i]->GetInChildren<T>();
     return component;
   }
-  /// All on this node and below it, active or not.
+  // All on this node and below it, active or not.
   template <class T>
   std::vector<T*> GetAllInChildren() {
     std::vector<T*> found;
@@ -153,19 +153,19 @@ class Node final : public Object {
   Vec2 Pivot() const { return placement_.pivot; }
   void SetPivot(Vec2 pivot) { Set(placement_.pivot, pivot); }
   void SetAnchors(Vec2 min, Vec2 max);
-  /// Makes the rectangle that of the parent.
+  // Makes the rectangle that of the parent.
   void Stretch();
-  /// The lower left and upper right corners, measured from those of the anchors' rectangle.
+  // The lower left and upper right corners, measured from those of the anchors' rectangle.
   Vec2 OffsetMin() const { return placement_.anchoredPosition - placement_.sizeDelta * placement_.pivot; }
   Vec2 OffsetMax() const { return OffsetMin() + placement_.sizeDelta; }
   void SetOffsets(Vec2 min, Vec2 max);
-  /// The real size, whatever the anchors.
+  // The real size, whatever the anchors.
   Vec2 Size() const { return Resolved().size; }
   void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
-  /// The rectangle in the node's own space, whose origin is the pivot.
+  // The rectangle in the node's own space, whose origin is the pivot.
   Rect LocalRect() const { return {-Size() * Pivot(), Size() * (1.0f - Pivot())}; }
 
-  /// The pivot's place in the parent's space.
+  // The pivot's place in the parent's space.
   Vec2 LocalPosition() const { return AnchorPoint() + placement_.anchoredPosition; }
   void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
   Vec2 Scale() const { return placement_.scale; }
@@ -173,34 +173,34 @@ class Node final : public Object {
   void SetScale(float scale) { SetScale(Vec2{scale}); }
   Vec3 Rotation() const { return placement_.rotation; }
   void SetRotation(Vec3 degrees) { Set(placement_.rotation, degrees); }
-  /// Counter-clockwise in the screen's plane.
+  // Counter-clockwise in the screen's plane.
   void SetRotation(float degrees) { SetRotation(Vec3{0, 0, degrees}); }
 
-  /// In world units: 128 design units each, from the centre of the screen.
+  // In world units: 128 design units each, from the centre of the screen.
   Vec2 WorldPosition() const { return ScreenToWorld(ScreenPosition()); }
   void SetWorldPosition(Vec2 world) { SetScreenPosition(WorldToScreen(world)); }
   Vec2 LocalToWorld(Vec2 local) const { return ScreenToWorld(LocalToScreen(local)); }
   Vec2 WorldToLocal(Vec2 world) const { return ScreenToLocal(WorldToScreen(world)); }
-  /// In design units from the bottom left of the screen.
+  // In design units from the bottom left of the screen.
   Vec2 ScreenPosition() const { return ToScreen().origin; }
   void SetScreenPosition(Vec2 screen);
   Vec2 LocalToScreen(Vec2 local) const { return ToScreen().Apply(local); }
   Vec2 ScreenToLocal(Vec2 screen) const { return ToScreen().Inverse().Apply(screen); }
   Rect ScreenRect() const { return ToScreen().Bounds(LocalRect()); }
-  /// The product of the scales from the top of the tree down to this node.
+  // The product of the scales from the top of the tree down to this node.
   Vec2 WorldScale() const { return parent_ ? parent_->WorldScale() * Scale() : Scale(); }
   const Affine& ToScreen() const { return Resolved().toScreen; }
 
-  /// Asks for a new picture, if the node is showing. Components call it when their look changes.
+  // Asks for a new picture, if the node is showing. Components call it when their look changes.
   void MarkChanged() const;
 
   // For builders of whole trees, which set every field before any hook runs.
 
-  /// Adds a component without creating it.
+  // Adds a component without creating it.
   Component& Attach(ComponentFactory factory);
-  /// Runs `OnCreate` on this node and below, parents first, for the components that have not had it.
+  // Runs `OnCreate` on this node and below, parents first, for the components that have not had it.
   void CreateComponents();
-  /// A copy of the tree under `parent`, with its described fields; references into the tree point into the copy.
+  // A copy of the tree under `parent`, with its described fields; references into the tree point into the copy.
   Node& Clone(Node& parent) const;
 
  private:

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Polls the waits once a frame and keeps track of coroutines so that none outlives its owner. The world drives it.
+// Polls the waits once a frame and keeps track of coroutines so that none outlives its owner. The world drives it.
 class Scheduler : public Singleton<Scheduler> {
  public:
   enum class Moment { Update, EndOfFrame };
@@ -21,15 +21,15 @@ class Scheduler : public Singleton<Scheduler> {
   void CancelLater(std::shared_ptr<TaskState> task) { doomed_.push_back(std::move(task)); }
 
   void Poll(Moment moment);
-  /// Cancels the coroutines whose owner is gone.
+  // Cancels the coroutines whose owner is gone.
   void CancelOrphans();
-  /// Destroys every coroutine without letting any of them run further.
+  // Destroys every coroutine without letting any of them run further.
   void CancelAll();
   bool IsStopping() const { return stopping_; }
 
  private:
   struct PendingWait {
-    /// Weak, so that a wait vanishes with the coroutine frame that its condition refers to.
+    // Weak, so that a wait vanishes with the coroutine frame that its condition refers to.
     std::weak_ptr<TaskState> task;
     std::function<bool()> condition;
     Lifetime token;

@@ -7,13 +7,13 @@
 
 namespace engine {
 
-/// Calls `action` once a frame, from the next frame on, until `owner` is gone.
+// Calls `action` once a frame, from the next frame on, until `owner` is gone.
 void EveryFrame(Lifetime owner, Action action);
 
-/// Calls `action` each time `period` seconds have passed, until `owner` is gone.
+// Calls `action` each time `period` seconds have passed, until `owner` is gone.
 void EveryPeriod(Lifetime owner, float period, Action action, TimeMode mode = TimeMode::Scaled);
 
-/// Hands `onChange` the value of `read` now, and again in every frame that finds it changed.
+// Hands `onChange` the value of `read` now, and again in every frame that finds it changed.
 template <class Read, class OnChange>
 void Watch(Lifetime owner, Read read, OnChange onChange) {
   auto last = read();

@@ -10,17 +10,17 @@ namespace engine {
 template <class T>
 class TaskPromise;
 
-/// A coroutine, or any other result that comes later, on the main thread. It starts when it is called.
-///
-/// A coroutine is owned by its first parameter that is an `Object&` or a `Lifetime`; for a method of a component or
-/// another Object that is `*this`. It never resumes once its owner is gone: its locals are destroyed and whoever awaits
-/// it is cancelled too. Take other parameters by value, and never make a capturing lambda a coroutine.
+// A coroutine, or any other result that comes later, on the main thread. It starts when it is called.
+//
+// A coroutine is owned by its first parameter that is an `Object&` or a `Lifetime`; for a method of a component or
+// another Object that is `*this`. It never resumes once its owner is gone: its locals are destroyed and whoever awaits
+// it is cancelled too. Take other parameters by value, and never make a capturing lambda a coroutine.
 template <class T = void>
 class [[nodiscard]] Task {
  public:
   using promise_type = TaskPromise<T>;
 
-  /// A task without a result that has already succeeded.
+  // A task without a result that has already succeeded.
   Task()
     requires std::is_void_v<T>
       : state_(std::make_shared<TaskResult<T>>()) {
@@ -30,12 +30,12 @@ class [[nodiscard]] Task {
 
   bool IsDone() const { return !state_->IsPending(); }
   bool IsCancelled() const { return state_->GetStatus() == TaskState::Status::Cancelled; }
-  /// The result of a task that is done; throws its error, or `Cancelled`.
+  // The result of a task that is done; throws its error, or `Cancelled`.
   T Result() const {
     state_->ThrowUnlessSucceeded();
     if constexpr (!std::is_void_v<T>) return *state_->value;
   }
-  /// Lets the task run on its own; an error is logged.
+  // Lets the task run on its own; an error is logged.
   void Forget() const { state_->Forget(); }
   void Cancel() const { state_->Cancel(); }
 
@@ -69,7 +69,7 @@ class TaskPromiseBase {
   TaskResult<T>& State() { return *state_; }
 
  private:
-  /// Frees the frame before the waiters go on, so that they never see its locals alive.
+  // Frees the frame before the waiters go on, so that they never see its locals alive.
   struct FinalAwaiter : std::suspend_always {
     [[clang::noinline]] void await_suspend(std::coroutine_handle<TaskPromise<T>> frame) noexcept {
       const auto state = frame.promise().state_;
@@ -105,8 +105,8 @@ class TaskPromise<void> : public TaskPromiseBase<void> {
   void return_void() {}
 };
 
-/// A task that is ended by hand. Waiters resume inside the call that ends it; only the first such call counts.
-/// Copies share the task, and when the last of them goes while it is pending, it is cancelled at the next frame.
+// A task that is ended by hand. Waiters resume inside the call that ends it; only the first such call counts.
+// Copies share the task, and when the last of them goes while it is pending, it is cancelled at the next frame.
 template <class T = void>
 class CompletionSource {
  public:

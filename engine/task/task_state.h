@@ -12,12 +12,12 @@
 
 namespace engine {
 
-/// Thrown where a cancelled task is awaited. A coroutine that lets it through is cancelled in turn, silently.
+// Thrown where a cancelled task is awaited. A coroutine that lets it through is cancelled in turn, silently.
 struct Cancelled : std::exception {
   const char* what() const noexcept override { return "cancelled"; }
 };
 
-/// What a task's handles, its coroutine and its waiters share. Only the task library uses it.
+// What a task's handles, its coroutine and its waiters share. Only the task library uses it.
 class TaskState : public std::enable_shared_from_this<TaskState> {
  public:
   enum class Status { Pending, Succeeded, Failed, Cancelled };
@@ -25,30 +25,30 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   TaskState() = default;
   TaskState(const TaskState&) = delete;
   TaskState& operator=(const TaskState&) = delete;
-  /// Logs an error that nobody looked at.
+  // Logs an error that nobody looked at.
   ~TaskState();
 
   bool IsPending() const { return status_ == Status::Pending; }
   Status GetStatus() const { return status_; }
   void ThrowUnlessSucceeded();
-  /// Marks the result as unwanted, so that an error is logged as soon as it happens.
+  // Marks the result as unwanted, so that an error is logged as soon as it happens.
   void Forget();
 
-  /// These end a pending task and resume its waiters; later calls do nothing.
+  // These end a pending task and resume its waiters; later calls do nothing.
   void Succeed() { Settle(Status::Succeeded); }
   void Fail(const std::exception_ptr& error);
-  /// Also destroys the coroutine, at once or, while it is running, when it next suspends.
+  // Also destroys the coroutine, at once or, while it is running, when it next suspends.
   void Cancel();
 
-  /// Binds the state to its coroutine, which is about to run.
+  // Binds the state to its coroutine, which is about to run.
   void Start(std::coroutine_handle<> frame, Lifetime owner);
-  /// The coroutine has run to its end and its frame is gone.
+  // The coroutine has run to its end and its frame is gone.
   void Finish(const std::exception_ptr& error);
-  /// The coroutine suspends until `awaited` ends.
+  // The coroutine suspends until `awaited` ends.
   void WaitFor(TaskState& awaited);
 
   bool IsOwnerGone() const { return owner_.IsOver(); }
-  /// True when every coroutine that waited for this task has lost its owner or ended.
+  // True when every coroutine that waited for this task has lost its owner or ended.
   bool IsAbandoned() const;
 
  private:
@@ -67,7 +67,7 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   std::vector<std::weak_ptr<TaskState>> waiters_;
 };
 
-/// Cancels a task that is still pending when the scheduler next looks; safe inside destructors.
+// Cancels a task that is still pending when the scheduler next looks; safe inside destructors.
 void CancelLater(const std::shared_ptr<TaskState>& task);
 
 template <class T>

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// One attribute, with the "file:line" that it came from.
+// One attribute, with the "file:line" that it came from.
 struct BlueprintValue {
   std::string name;
   std::string text;
@@ -18,13 +18,13 @@ struct ComponentBlueprint {
   std::vector<BlueprintValue> values;
 };
 
-/// A template after its inclusions, parameters and overrides have been worked out.
+// A template after its inclusions, parameters and overrides have been worked out.
 struct Blueprint {
   std::string name;
   std::vector<BlueprintValue> values;
   std::vector<ComponentBlueprint> components;
   std::vector<Blueprint> children;
-  /// Came in through `use`, so an element of the same name overrides it in place of adding a twin.
+  // Came in through `use`, so an element of the same name overrides it in place of adding a twin.
   bool included = false;
 };
 

@@ -27,7 +27,7 @@ constexpr AnchorPreset kAnchorPresets[] = {
     {"stretch-left", {{0, 0}, {0, 1}}},       {"stretch-right", {{1, 0}, {1, 1}}},
 };
 
-/// A preset's name, a point "x y", or both corners "x0 y0 x1 y1".
+// A preset's name, a point "x y", or both corners "x0 y0 x1 y1".
 Rect ParseAnchors(std::string_view text) {
   const auto* preset = std::ranges::find(kAnchorPresets, text, &AnchorPreset::name);
   if (preset != std::end(kAnchorPresets)) return preset->anchors;
@@ -68,7 +68,7 @@ constexpr NodeAttribute kNodeAttributes[] = {
     {"tag", [](Node& node, std::string_view text) { node.SetTag(std::string(text)); }},
 };
 
-/// Runs `apply` and puts the place and name of the value in front of its error.
+// Runs `apply` and puts the place and name of the value in front of its error.
 template <class Apply>
 void Blame(const BlueprintValue& value, Apply apply) {
   try {
@@ -95,7 +95,7 @@ void BuildShape(const Blueprint& blueprint, Node& node) {
   for (const Blueprint& child : blueprint.children) BuildShape(child, node.AddChild(child.name));
 }
 
-/// A graphic that is given no size takes its sprite's, or else fills its parent.
+// A graphic that is given no size takes its sprite's, or else fills its parent.
 void ApplyDefaultSize(const Blueprint& blueprint, Node& node) {
   const Placement& placement = node.GetPlacement();
   const bool sized = std::ranges::find(blueprint.values, "size", &BlueprintValue::name) != blueprint.values.end();

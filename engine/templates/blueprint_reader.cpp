@@ -17,7 +17,7 @@ bool IsNameCharacter(unsigned char c) { return std::isalnum(c) || c == '_'; }
 
 bool IsNodeElement(std::string_view tag) { return tag == "node" || tag == "image" || tag == "text"; }
 
-/// The component that an element stands for beside its node.
+// The component that an element stands for beside its node.
 std::string_view ImpliedComponent(std::string_view tag) {
   return tag == "image" ? "Image" : tag == "text" ? "Text" : "";
 }

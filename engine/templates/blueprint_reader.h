@@ -8,10 +8,10 @@ namespace engine {
 
 class TemplateLibrary;
 
-/// Turns one template file into a blueprint.
+// Turns one template file into a blueprint.
 class BlueprintReader {
  public:
-  /// `depth` counts the inclusions that led here.
+  // `depth` counts the inclusions that led here.
   BlueprintReader(TemplateLibrary& library, const XmlSource& source, int depth = 0);
 
   Blueprint Read();

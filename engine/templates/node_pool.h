@@ -8,12 +8,12 @@
 
 namespace engine {
 
-/// Keeps instances of templates for reuse, inactive and below its own node.
+// Keeps instances of templates for reuse, inactive and below its own node.
 class NodePool : public Component {
  public:
-  /// An active instance under `parent`, placed as its template says. Its components keep the state of their last use.
+  // An active instance under `parent`, placed as its template says. Its components keep the state of their last use.
   Node& Take(std::string_view templateName, Node& parent);
-  /// Takes back an instance; any other node is destroyed.
+  // Takes back an instance; any other node is destroyed.
   void Release(Node& node);
 
  private:

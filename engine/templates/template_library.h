@@ -11,7 +11,7 @@ namespace engine {
 
 struct XmlSource;
 
-/// Finds template and scene files by name and keeps their blueprints. Errors are ContentErrors.
+// Finds template and scene files by name and keeps their blueprints. Errors are ContentErrors.
 class TemplateLibrary : public Singleton<TemplateLibrary> {
  public:
   TemplateLibrary();

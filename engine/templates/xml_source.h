@@ -5,12 +5,12 @@
 
 namespace engine {
 
-/// A parsed XML file that can say where each of its elements stands.
+// A parsed XML file that can say where each of its elements stands.
 struct XmlSource {
-  /// Throws a ContentError when the text is not well-formed.
+  // Throws a ContentError when the text is not well-formed.
   XmlSource(std::string fileName, std::string xml);
 
-  /// "file:line".
+  // "file:line".
   std::string Origin(const pugi::xml_node& element) const { return OriginOf(element.offset_debug()); }
   pugi::xml_node Root() const { return document_.document_element(); }
 

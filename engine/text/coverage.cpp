@@ -13,7 +13,7 @@ bool IsInterior(const Coverage& shape, int x, int y) {
          kFull;
 }
 
-/// For each offset in a square of `2 * reach + 1` pixels, how far it lies inside the circle, in 255ths of a pixel.
+// For each offset in a square of `2 * reach + 1` pixels, how far it lies inside the circle, in 255ths of a pixel.
 std::vector<int> DepthInDisc(float radius, int reach) {
   std::vector<int> depths;
   for (int y = -reach; y <= reach; ++y) {

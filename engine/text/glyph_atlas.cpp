@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 2048;
-/// An atlas that fills again as soon as this is too small for one screen.
+// An atlas that fills again as soon as this is too small for one screen.
 constexpr double kCrampedSeconds = 1;
 constexpr int kShelfStep = 8;
-/// Clear pixels round each glyph, which the filter blends its edge with.
+// Clear pixels round each glyph, which the filter blends its edge with.
 constexpr int kBorder = 1;
 constexpr int kSmallestPixelSize = 4;
 constexpr int kLargestPixelSize = 256;
-/// Glyphs lie between pixels, where filtering would blur small type. Up to this size it gets twice the texels.
+// Glyphs lie between pixels, where filtering would blur small type. Up to this size it gets twice the texels.
 constexpr float kOversampledSize = 40;
 constexpr float kOutlineStepsPerPixel = 8;
 

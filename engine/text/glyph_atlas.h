@@ -9,28 +9,28 @@
 
 namespace engine {
 
-/// The glyphs in use, white, on one texture. When it is full it starts afresh, so its memory is bounded; it grows,
-/// up to a limit, only when what is on show does not fit.
+// The glyphs in use, white, on one texture. When it is full it starts afresh, so its memory is bounded; it grows,
+// up to a limit, only when what is on show does not fit.
 class GlyphAtlas : public Singleton<GlyphAtlas> {
  public:
   struct Glyph {
-    /// Around the pen, in fractions of the font size; empty for a character without ink.
+    // Around the pen, in fractions of the font size; empty for a character without ink.
     Rect bounds;
     Rect uv;
   };
 
   GlyphAtlas();
 
-  /// The real pixels in one design unit; the renderer sets it.
+  // The real pixels in one design unit; the renderer sets it.
   float pixelsPerUnit = 1;
 
-  /// The size to rasterise at for a font that is `screenSize` design units high on the screen.
+  // The size to rasterise at for a font that is `screenSize` design units high on the screen.
   int PixelSizeFor(float screenSize) const;
-  /// `outline` grows the glyph by that fraction of its size.
+  // `outline` grows the glyph by that fraction of its size.
   Glyph Get(char32_t code, int pixelSize, float outline);
   Texture& GetTexture() { return texture_; }
 
-  /// Grows when the atlas starts afresh, which spoils the glyphs handed out before.
+  // Grows when the atlas starts afresh, which spoils the glyphs handed out before.
   int Generation() const { return generation_; }
   int GlyphCount() const { return static_cast<int>(glyphs_.size()); }
 

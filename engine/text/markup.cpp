@@ -24,7 +24,7 @@ char32_t TakeCodePoint(std::string_view& text) {
   return code <= kLastCodePoint ? code : kReplacementCharacter;
 }
 
-/// "80%", or a number as a share of `whole`.
+// "80%", or a number as a share of `whole`.
 std::optional<float> ParseShare(std::string_view text, float whole) {
   const bool percent = text.ends_with('%');
   const auto number = ParseNumber<float>(text.substr(0, text.size() - percent));
@@ -40,7 +40,7 @@ std::optional<Color> ParseColor(std::string_view text) {
   }
 }
 
-/// The values of one kind of span that are open, innermost last.
+// The values of one kind of span that are open, innermost last.
 template <class T>
 class SpanStack {
  public:
@@ -80,7 +80,7 @@ class MarkupParser {
                                   colors_.Current(), links_.Current().value_or(kNoLink)});
   }
 
-  /// False when it is no tag of ours.
+  // False when it is no tag of ours.
   bool ApplyTag(std::string_view tag) {
     if (tag == "br") {
       Append('\n');

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// A value for a text's `{0}`, `{1}`... by its position in the list, and for `{name}` when it has a name.
+// A value for a text's `{0}`, `{1}`... by its position in the list, and for `{name}` when it has a name.
 struct TextArgument {
   template <class T>
     requires fmt::is_formattable<T>::value
@@ -30,19 +30,19 @@ struct TextArgument {
 
 using TextArguments = std::vector<TextArgument>;
 
-/// Every text that the player reads, by key: all files of `content/strings/` in one.
+// Every text that the player reads, by key: all files of `content/strings/` in one.
 class StringTable : public Singleton<StringTable> {
  public:
-  /// The one language that the texts are written in.
+  // The one language that the texts are written in.
   static constexpr char kLocaleName[] = "English (en)";
 
-  /// Throws a ContentError for a faulty file.
+  // Throws a ContentError for a faulty file.
   StringTable();
 
-  /// The entry as it is written, or null.
+  // The entry as it is written, or null.
   const std::string* Find(std::string_view key) const;
   const NameMap<std::string>& Entries() const { return entries_; }
-  /// One line for each key that two files define differently.
+  // One line for each key that two files define differently.
   const std::vector<std::string>& Conflicts() const { return conflicts_; }
 
  private:
@@ -50,11 +50,11 @@ class StringTable : public Singleton<StringTable> {
   std::vector<std::string> conflicts_;
 };
 
-/// The entry with its arguments filled in: `Localize("level_num", {27})`. A missing key is logged as an error and
-/// gives an empty text.
+// The entry with its arguments filled in: `Localize("level_num", {27})`. A missing key is logged as an error and
+// gives an empty text.
 std::string Localize(std::string_view key, const TextArguments& arguments = {});
 
-/// Fills in a pattern's placeholders. One that has no argument stays as it is written.
+// Fills in a pattern's placeholders. One that has no argument stays as it is written.
 std::string FillIn(std::string_view pattern, const TextArguments& arguments);
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-/// A link takes the pointer a little outside its letters, as a fraction of the font size.
+// A link takes the pointer a little outside its letters, as a fraction of the font size.
 constexpr float kLinkReach = 0.1f;
 constexpr float kScaleStepsPerUnit = 8;
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 constexpr char32_t kEllipsis = U'…';
-/// Room above and below a text of free height for accents and descenders, as a fraction of the font size.
+// Room above and below a text of free height for accents and descenders, as a fraction of the font size.
 constexpr float kOverhang = 0.1f;
 
 TextLayout LayOut(const TextBitmapRequest& request) {

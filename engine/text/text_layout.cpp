@@ -9,21 +9,21 @@ namespace {
 
 constexpr float kSmallestFontSize = 6;
 constexpr int kFitSteps = 8;
-/// A box made from a text's own preferred size must hold it in spite of rounding.
+// A box made from a text's own preferred size must hold it in spite of rounding.
 constexpr float kSlack = 0.05f;
-/// From here on come the scripts that are written without spaces and may break anywhere.
+// From here on come the scripts that are written without spaces and may break anywhere.
 constexpr char32_t kFirstIdeograph = 0x2E80;
 
 bool IsBlank(char32_t code) { return code <= ' '; }
 bool MayBreakAfter(char32_t code) { return IsBlank(code) || code == '-' || code >= kFirstIdeograph; }
 float LimitOf(float extent) { return extent > 0 ? extent + kSlack : std::numeric_limits<float>::infinity(); }
 
-/// Lengths are fractions of the font size, so that the same measurements serve every size that is tried.
+// Lengths are fractions of the font size, so that the same measurements serve every size that is tried.
 struct Line {
   std::size_t begin = 0;
   std::size_t end = 0;
   float width = 0;
-  /// Below the top of the block.
+  // Below the top of the block.
   float baseline = 0;
 };
 
@@ -65,7 +65,7 @@ class Typesetter {
     return small;
   }
 
-  /// The longest line from `begin` that is no wider than `room`. Blanks at its end belong to it but take no room.
+  // The longest line from `begin` that is no wider than `room`. Blanks at its end belong to it but take no room.
   Line NextLine(std::size_t begin, float room, bool splitWords) const {
     Line line{begin, begin};
     std::optional<Line> lastBreak;

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// Below the baseline, in fractions of the font size.
+// Below the baseline, in fractions of the font size.
 constexpr float kUnderlineTop = 0.1f;
 constexpr float kUnderlineBottom = 0.17f;
 
@@ -19,7 +19,7 @@ TextGradient FillOf(const Character& character, const TextPaint& paint) {
   return {color.value_or(paint.style.fill.top) * paint.tint, color.value_or(paint.style.fill.bottom) * paint.tint};
 }
 
-/// `outline` and `drop` are fractions of the font size.
+// `outline` and `drop` are fractions of the font size.
 template <class Colors>
 void PaintGlyphs(Painter& painter, const TextLayout& layout, float scale, float outline, float drop, Colors colorsOf) {
   GlyphAtlas& atlas = GlyphAtlas::Instance();

@@ -19,14 +19,14 @@ float Elastic(float t) {
   return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kPeriod);
 }
 
-/// A fall and three bounces, each a quarter as high as the one before, played backwards.
+// A fall and three bounces, each a quarter as high as the one before, played backwards.
 float Bounce(float t) {
   const float x = (1 - t) * 2.75f;
   const auto arc = [x](float middle, float halfWidth) { return halfWidth * halfWidth - (x - middle) * (x - middle); };
   return std::max({arc(0, 1), arc(1.5f, 0.5f), arc(2.25f, 0.25f), arc(2.625f, 0.125f)});
 }
 
-/// The "in" form of each family, in the order of the enumeration.
+// The "in" form of each family, in the order of the enumeration.
 constexpr std::array<float (*)(float), 10> kFamilies{
     [](float t) { return 1 - std::cos(t * kPi / 2); },
     [](float t) { return t * t; },

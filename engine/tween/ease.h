@@ -23,10 +23,10 @@ enum class Ease {
 };
 // clang-format on
 
-/// Exactly 0 up to 0 and exactly 1 from 1 on.
+// Exactly 0 up to 0 and exactly 1 from 1 on.
 float Evaluate(Ease ease, float t);
 
-/// A smooth line through keys. It is flat at peaks and troughs, so it never overshoots them, and beyond its ends.
+// A smooth line through keys. It is flat at peaks and troughs, so it never overshoots them, and beyond its ends.
 class Curve {
  public:
   struct Key {
@@ -34,10 +34,10 @@ class Curve {
     float value;
   };
 
-  /// The straight line from (0, 0) to (1, 1).
+  // The straight line from (0, 0) to (1, 1).
   Curve() = default;
   Curve(std::initializer_list<Key> keys) : Curve(std::vector<Key>(keys)) {}
-  /// Throws a ContentError unless the times rise.
+  // Throws a ContentError unless the times rise.
   explicit Curve(std::vector<Key> keys);
 
   float Evaluate(float time) const;
@@ -48,10 +48,10 @@ class Curve {
   std::vector<Key> keys_;
 };
 
-/// The enumerator's name: "OutBack".
+// The enumerator's name: "OutBack".
 template <>
 Ease ParseValue(std::string_view text);
-/// Pairs of time and value: "0:0 0.6:1.2 1:1".
+// Pairs of time and value: "0:0 0.6:1.2 1:1".
 template <>
 Curve ParseValue(std::string_view text);
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// The state behind a `Tween`: one step function, or the parts of a sequence. Only the tween library uses it.
+// The state behind a `Tween`: one step function, or the parts of a sequence. Only the tween library uses it.
 struct Timeline {
   enum class Status { Running, Completed, Killed };
   struct Part {
@@ -18,10 +18,10 @@ struct Timeline {
 
   bool IsLive() const { return status == Status::Running && !target.IsOver() && !owner.IsOver(); }
   bool IsEndless() const { return loops < 0; }
-  /// With the delay and all loops; an endless one counts a single loop.
+  // With the delay and all loops; an endless one counts a single loop.
   float Length() const { return delay + duration * static_cast<float>(std::max(loops, 1)); }
 
-  /// Plays forward to `time`, counted from before the delay, with all callbacks.
+  // Plays forward to `time`, counted from before the delay, with all callbacks.
   void PlayTo(double time);
 
   Lifetime target;
@@ -35,7 +35,7 @@ struct Timeline {
   bool relative = false;
   bool paused = false;
   bool nested = false;
-  /// True while `PlayTo` runs.
+  // True while `PlayTo` runs.
   bool playing = false;
   Status status = Status::Running;
   double position = 0;
@@ -56,7 +56,7 @@ struct Timeline {
   void Start();
   void PlayLoopTo(float time);
   void Finish();
-  /// Shows the state at a time within one loop, without callbacks.
+  // Shows the state at a time within one loop, without callbacks.
   void Pose(float time);
   void PoseAt(float timeWithDelay);
   void RewindParts();

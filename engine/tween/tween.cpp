@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-/// Owns the tweens that are not part of a sequence and plays them in the order they were made.
+// Owns the tweens that are not part of a sequence and plays them in the order they were made.
 class TweenPlayer : public Singleton<TweenPlayer>, public Object {
  public:
   TweenPlayer() { World::Instance().On(Phase::Tweens).Connect(this, &TweenPlayer::Step); }

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// A node's position in one space. Like every pointer here it is used only while the tween's target lives.
+// A node's position in one space. Like every pointer here it is used only while the tween's target lives.
 struct Position {
   Node* node;
   Space space;
@@ -28,7 +28,7 @@ struct Scale {
   void Set(Vec2 scale) const { node->SetScale(scale); }
 };
 
-/// One coordinate of another property.
+// One coordinate of another property.
 template <class Property>
 struct Axis {
   Property whole;
@@ -54,7 +54,7 @@ Tween Animate(const Ref<Owner>& target, Get get, void (Owner::*set)(Value), T to
   return TweenProperty(target, std::bind_front(get, target.Get()), std::bind_front(set, target.Get()), to, seconds);
 }
 
-/// Follows the line that `shape` makes of the node's position and the points.
+// Follows the line that `shape` makes of the node's position and the points.
 Tween Follow(const Ref<Node>& node, Space space, std::vector<Vec2> points, float seconds,
              Polyline (*shape)(std::span<const Vec2>)) {
   return StartTween(node, seconds, [position = Position{node, space}, points, shape](bool relative) -> TweenStep {
@@ -64,7 +64,7 @@ Tween Follow(const Ref<Node>& node, Space space, std::vector<Vec2> points, float
   });
 }
 
-/// Adds the change of `offsetAt` since the last step to the node's position.
+// Adds the change of `offsetAt` since the last step to the node's position.
 template <class OffsetAt>
 Tween Displace(const Ref<Node>& node, Space space, float seconds, OffsetAt offsetAt) {
   return StartTween(node, seconds, [position = Position{node, space}, offsetAt](bool) -> TweenStep {

@@ -9,14 +9,14 @@
 
 namespace engine {
 
-/// A button that shows one of its options in `label` and, when clicked, offers them all in `list`.
-/// A row of the list is the template `row`: a button with a text in it.
+// A button that shows one of its options in `label` and, when clicked, offers them all in `list`.
+// A row of the list is the template `row`: a button with a text in it.
 class Dropdown : public Button, public IListSource {
  public:
   Signal<int> onValueChanged;
 
   const std::vector<std::string>& Options() const { return options_; }
-  /// Also selects the first, without telling the listeners.
+  // Also selects the first, without telling the listeners.
   void SetOptions(std::vector<std::string> options);
   int Value() const { return value_; }
   void SetValue(int index);

@@ -17,7 +17,7 @@ class LayoutSystem : public Singleton<LayoutSystem>, public Object {
   void Add(LayoutController& controller) { controllers_.emplace_back(controller); }
 
  private:
-  /// Inner controllers are mostly made after outer ones, so one pass backwards nearly always settles everything.
+  // Inner controllers are mostly made after outer ones, so one pass backwards nearly always settles everything.
   static constexpr int kMaxPasses = 4;
 
   void Update() {

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-/// A cell that only touches the view's edge is out of view.
+// A cell that only touches the view's edge is out of view.
 constexpr float kEdgeSlack = 0.5f;
 
 }  // namespace

@@ -4,22 +4,22 @@
 
 namespace engine {
 
-/// Shows part of a larger content node, moved along one axis by dragging, flinging and the wheel. It masks its node.
+// Shows part of a larger content node, moved along one axis by dragging, flinging and the wheel. It masks its node.
 class ScrollView : public Component, public IDragHandler, public IScrollHandler {
  public:
-  /// The edge of the view at which the content starts.
+  // The edge of the view at which the content starts.
   enum class Start { Top, Bottom, Left };
 
-  /// Fires with the new offset.
+  // Fires with the new offset.
   Signal<float> onScrolled;
-  /// When off, the pointer and the wheel do not move the view.
+  // When off, the pointer and the wheel do not move the view.
   bool interactable = true;
 
   Node& Content() const { return *content_; }
-  /// How far the view is from the start of the content, in design units.
+  // How far the view is from the start of the content, in design units.
   float Offset() const { return offset_; }
   float MaxOffset() const;
-  /// Goes there at once, within the content, and stops any movement.
+  // Goes there at once, within the content, and stops any movement.
   void SetOffset(float offset);
   bool IsDragging() const { return dragging_; }
 
@@ -34,11 +34,11 @@ class ScrollView : public Component, public IDragHandler, public IScrollHandler 
   void OnFrame() override;
 
   int Axis() const { return start_ == Start::Left ? 0 : 1; }
-  /// Anchors `node` to the starting edge of its parent, `distance` further in.
+  // Anchors `node` to the starting edge of its parent, `distance` further in.
   void PinToStart(Node& node, float distance) const;
 
  private:
-  /// The direction along the axis in which the content runs from its start.
+  // The direction along the axis in which the content runs from its start.
   float Forward() const { return start_ == Start::Top ? -1.0f : 1.0f; }
   float PointerOffset(const PointerEvent& event) const;
   void MoveTo(float offset);

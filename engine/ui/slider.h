@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// A value in a range, shown by a fill node that stretches from the left and a handle node that rides on its end.
-/// As a progress bar it only shows the value; when interactable, the pointer sets it.
+// A value in a range, shown by a fill node that stretches from the left and a handle node that rides on its end.
+// As a progress bar it only shows the value; when interactable, the pointer sets it.
 class Slider : public Component, public IPressHandler, public IDragHandler {
  public:
   Signal<float> onValueChanged;
@@ -17,7 +17,7 @@ class Slider : public Component, public IPressHandler, public IDragHandler {
   float MinValue() const { return min_; }
   float MaxValue() const { return max_; }
   void SetRange(float min, float max);
-  /// From 0 at the minimum to 1 at the maximum.
+  // From 0 at the minimum to 1 at the maximum.
   float NormalizedValue() const { return max_ > min_ ? Clamp01((value_ - min_) / (max_ - min_)) : 0; }
 
   void OnPointerDown(const PointerEvent& event) override { Follow(event); }

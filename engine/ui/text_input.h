@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// One line that the player types into `label`. A click starts the editing; Enter, Escape or a press elsewhere ends it.
+// One line that the player types into `label`. A click starts the editing; Enter, Escape or a press elsewhere ends it.
 class TextInput : public Component, public IPressHandler {
  public:
   Signal<const std::string&> onValueChanged;
@@ -32,7 +32,7 @@ class TextInput : public Component, public IPressHandler {
 
   std::string value_;
   Ref<Text> label_;
-  /// Shown while there is no text.
+  // Shown while there is no text.
   Ref<Node> placeholder_;
   bool editing_ = false;
 };

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A button that flips between on and off, and shows its `mark` node while on.
+// A button that flips between on and off, and shows its `mark` node while on.
 class Toggle : public Button {
  public:
   Signal<bool> onValueChanged;

@@ -9,23 +9,23 @@
 
 namespace ZtFramework {
 
-/// Plays the game's sounds and music, and follows the two mute switches.
+// Plays the game's sounds and music, and follows the two mute switches.
 class GameAudioManager : public ComponentSingleton<GameAudioManager> {
  public:
   void PlaySound(GameSoundsLibSounds sound);
   void StopSound(GameSoundsLibSounds sound);
-  /// Plays the sound with a fade-in of `time` seconds, which it keeps for later plays.
+  // Plays the sound with a fade-in of `time` seconds, which it keeps for later plays.
   void SetSoundVolume(GameSoundsLibSounds sound, float time);
-  /// The click that start-up has chosen for buttons and switches, if any.
+  // The click that start-up has chosen for buttons and switches, if any.
   void PlayCommonClick();
 
-  /// Fades in.
+  // Fades in.
   void PlayMusic(GameSoundsLibMusic music);
-  /// Plays the music, from its place if it was paused, and makes it the one that `StopMusic` pauses.
+  // Plays the music, from its place if it was paused, and makes it the one that `StopMusic` pauses.
   void ContinueMusic(GameSoundsLibMusic music, bool isMainMusic = true);
-  /// With `isMainMusic`, pauses the music that was continued last; otherwise, or without one, stops `music`.
+  // With `isMainMusic`, pauses the music that was continued last; otherwise, or without one, stops `music`.
   void StopMusic(GameSoundsLibMusic music, bool isMainMusic);
-  /// Goes on with the music that was continued last, if there was one.
+  // Goes on with the music that was continued last, if there was one.
   void ResumeMainMusic();
 
  private:
@@ -37,7 +37,7 @@ class GameAudioManager : public ComponentSingleton<GameAudioManager> {
 
 namespace GameAudioManagerExd {
 
-/// One of the four tile clicks, at random.
+// One of the four tile clicks, at random.
 void PlayTileClick();
 void PlayTileMatch();
 void PlayButtonClick();

@@ -5,10 +5,10 @@
 
 namespace ZtFramework {
 
-/// The game's haptic feedback.
+// The game's haptic feedback.
 class GameVibratorManager : public Singleton<GameVibratorManager> {
  public:
-  /// The settings key of the vibration switch.
+  // The settings key of the vibration switch.
   static constexpr char kSettingKey[] = "key_setting_hint";
 
   GameVibratorManager();

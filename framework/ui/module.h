@@ -2,7 +2,7 @@
 
 namespace ZtFramework {
 
-/// Registers the dialog effects and interface components for use in templates.
+// Registers the dialog effects and interface components for use in templates.
 void RegisterUiComponents();
 
 }  // namespace ZtFramework

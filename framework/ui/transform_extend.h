@@ -5,7 +5,7 @@
 
 namespace ZtFramework::TransformExtend {
 
-/// A quick swell, dip and return to scale 1.
+// A quick swell, dip and return to scale 1.
 inline void DoScaleAnimation(Ref<Node> node) {
   Sequence(node)
       .Append(TweenScale(node, 1.2f, 0.2f))

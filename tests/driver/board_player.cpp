@@ -12,12 +12,12 @@ namespace {
 
 using namespace ZtGame;
 
-/// Long enough for the shows with which a save-the-fish level ends.
+// Long enough for the shows with which a save-the-fish level ends.
 constexpr float kStallSeconds = 30;
 
-/// Tutorials that any touch closes.
+// Tutorials that any touch closes.
 constexpr std::string_view kClosedByTouch[] = {"GuidePlayRoot", "GuideCommonRoot", "GuideNewGameTileRoot"};
-/// No button is there.
+// No button is there.
 constexpr Vec2 kIdleSpot{360, 12};
 
 Position ReadPosition(const TileItemManager& board) {
@@ -47,7 +47,7 @@ bool TapAny(Driver& driver, const TileList& tiles) {
   return std::ranges::any_of(tiles, [&](TileItemHandle* tile) { return driver.TryTap(tile->GetNode()); });
 }
 
-/// Steps until `attempt` succeeds, and fails with the board's state when it does not for long.
+// Steps until `attempt` succeeds, and fails with the board's state when it does not for long.
 void Persist(Driver& driver, const Ref<TileItemManager>& board, const std::function<bool()>& attempt) {
   const auto succeeds = [&] {
     if (!board || attempt()) return true;

@@ -18,7 +18,7 @@ using Tiles = std::vector<BrainTileItem*>;
 
 constexpr float kSearchSeconds = 0.5f;
 constexpr float kReachSeconds = 0.35f;
-/// A tile that is lower on the screen than this is not in full view.
+// A tile that is lower on the screen than this is not in full view.
 constexpr float kLowestTileY = 50;
 
 BoostsBrainWindow* Window() { return World::Instance().Scene().Find<BoostsBrainWindow>("BoostsBrainWindow"); }
@@ -31,7 +31,7 @@ Tiles TilesLeft() {
 
 float HeightOf(const BrainTileItem* tile) { return tile->GetNode().ScreenPosition().y; }
 
-/// Three alike in view, from the tallest columns as far as possible; empty when there are none.
+// Three alike in view, from the tallest columns as far as possible; empty when there are none.
 Tiles ChooseTriple() {
   std::array<float, ZtGame::BrainBoard::kColumns> tops{};
   std::map<int, Tiles> byKind;

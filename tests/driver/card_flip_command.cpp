@@ -20,7 +20,7 @@ int KindsInTrayAfterFlip(FlopRound round, RandomStream luck) {
   return static_cast<int>(kinds.size());
 }
 
-/// A tray of one kind always wins, and one of three kinds always loses.
+// A tray of one kind always wins, and one of three kinds always loses.
 RandomStream ChooseLuck(const FlopRound& round, bool win) {
   const auto badness = [&](int seed) { return KindsInTrayAfterFlip(round, RandomStream(seed)) * (win ? 1 : -1); };
   int best = 0;

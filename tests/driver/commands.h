@@ -9,31 +9,31 @@
 
 namespace tests {
 
-/// The words after a command's name. A word that is not what is asked for fails the command.
+// The words after a command's name. A word that is not what is asked for fails the command.
 class Arguments {
  public:
   explicit Arguments(std::vector<std::string> words) : words_(std::move(words)) {}
 
-  /// Empty for an optional word that was left out.
+  // Empty for an optional word that was left out.
   std::string Word(std::size_t index) const { return index < words_.size() ? words_[index] : ""; }
   int Integer(std::size_t index) const;
   float Number(std::size_t index) const;
-  /// Two numbers, in design units from the top left, as a screen point.
+  // Two numbers, in design units from the top left, as a screen point.
   engine::Vec2 Point(std::size_t index) const;
 
  private:
   std::vector<std::string> words_;
 };
 
-/// The driver's language.
+// The driver's language.
 class Commands {
  public:
   using Handler = std::function<void(const Arguments&)>;
 
-  /// `usage` is the name and a word for each argument: "click X Y". "[PATH]" may be left out; a last "TEXT..." takes
-  /// the rest of the line. A word in double quotes may hold spaces.
+  // `usage` is the name and a word for each argument: "click X Y". "[PATH]" may be left out; a last "TEXT..." takes
+  // the rest of the line. A word in double quotes may hold spaces.
   void Add(std::string usage, Handler handler);
-  /// Does nothing for an empty line or a comment.
+  // Does nothing for an empty line or a comment.
   void Run(std::string_view line) const;
 
  private:

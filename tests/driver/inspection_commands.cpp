@@ -43,7 +43,7 @@ void PrintTree(const std::string& path) {
   Driver::Answer(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-/// The first label that shows on the node or below it.
+// The first label that shows on the node or below it.
 const Text& LabelOf(Node& node) {
   for (const Text* label : node.GetAllInChildren<Text>()) {
     if (label->IsActive()) return *label;
@@ -51,7 +51,7 @@ const Text& LabelOf(Node& node) {
   throw DriverFailure(node.Path() + " shows no text");
 }
 
-/// Tags do not count, and a line break reads as a space.
+// Tags do not count, and a line break reads as a space.
 bool Reads(const Text& label, const std::string& text) {
   const auto read = [](const Character& character) { return character.code == '\n' ? U' ' : character.code; };
   return label.GetText() == text ||

@@ -45,7 +45,7 @@ std::optional<platform::DateTime> StartTime(const Settings& settings) {
   throw platform::SetupError(fmt::format("--now: \"{}\" is not a time like 2027-01-04T09:00", settings.now));
 }
 
-/// Runs the commands until they or the game end. `place` always names what is being run.
+// Runs the commands until they or the game end. `place` always names what is being run.
 void RunScript(Driver& driver, const Commands& commands, std::istream& script, std::string& place) {
   try {
     driver.Step();
@@ -61,7 +61,7 @@ void RunScript(Driver& driver, const Commands& commands, std::istream& script, s
   }
 }
 
-/// While the result lives, the process dies just before the step of a write that has this number, counted from 1.
+// While the result lives, the process dies just before the step of a write that has this number, counted from 1.
 platform::WriteFault KillAtWriteStep(int fatalStep) {
   return platform::WriteFault([fatalStep, step = 0](platform::WriteStep, const std::filesystem::path&) mutable {
     if (++step == fatalStep) std::raise(SIGKILL);

@@ -18,13 +18,13 @@ constexpr float kBlindShare = 0.08f;
 constexpr float kLongestPause = 1.5f;
 constexpr float kLongestSkilledPause = 0.3f;
 constexpr int kMostTapsToBoard = 1000;
-/// Chances at each tap.
+// Chances at each tap.
 constexpr float kMoodChange = 0.02f;
 constexpr float kLeaving = 0.004f;
 constexpr double kLongestAbsenceMinutes = 8 * 24 * 60;
 
-/// Taps and drags at random, mostly on things that take taps, and now and then leaves the game for a while. For
-/// stretches it plays well, so that it also gets to what follows a win. Its draws are apart from the game's.
+// Taps and drags at random, mostly on things that take taps, and now and then leaves the game for a while. For
+// stretches it plays well, so that it also gets to what follows a win. Its draws are apart from the game's.
 class Monkey {
  public:
   explicit Monkey(Driver& driver) : driver_(driver), player_(driver), random_(~driver.Options().seed) {}
@@ -45,7 +45,7 @@ class Monkey {
     }
   }
 
-  /// Shows that the screen is no dead end.
+  // Shows that the screen is no dead end.
   void RunToBoard() {
     for (int tap = 0; !player_.TapNext() && !IsBrainBoardRising(); ++tap) {
       if (tap == kMostTapsToBoard) {
@@ -60,7 +60,7 @@ class Monkey {
  private:
   bool Chance(float share) { return random_.Value() < share; }
 
-  /// Minimises the window for anything from a minute to over a week.
+  // Minimises the window for anything from a minute to over a week.
   void LeaveAndReturn() {
     driver_.Pause();
     if (auto* clock = dynamic_cast<platform::SteppedClock*>(&platform::TheClock())) {

@@ -16,7 +16,7 @@ namespace {
 
 using namespace ZtGame;
 
-/// What leads on through the game, one line for each dialog or screen. The first that a finger can reach is tapped.
+// What leads on through the game, one line for each dialog or screen. The first that a finger can reach is tapped.
 constexpr std::string_view kButtons[] = {
     "DialogPrivatePolicy/Canvas/Dialog/SingleButton",
     "GotTreasureChestWindow/back",
@@ -49,7 +49,7 @@ constexpr std::string_view kButtons[] = {
     "Canvas/Dialog/CloseButton",
 };
 
-/// So that a show is not tapped in every frame.
+// So that a show is not tapped in every frame.
 constexpr float kPauseAfterButton = 0.25f;
 constexpr float kSecondsForALevel = 900;
 
@@ -66,7 +66,7 @@ bool IsWinDialogOpen(int level) {
   return board && board->IsMapLevel() && board->LevelId() == level && IsShowing("DialogNewGameWin");
 }
 
-/// 0 until the start-up has loaded the player.
+// 0 until the start-up has loaded the player.
 int CurrentLevel() {
   const UserCacheMgr* player = UserCacheMgr::Existing();
   return player && player->Record().has_level_cache() ? player->GetCurrentLevel() : 0;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace engine;
 
-/// Where in a rectangle to try, as fractions of it.
+// Where in a rectangle to try, as fractions of it.
 constexpr std::array<Vec2, 5> kProbes{{{0.5f, 0.5f}, {0.2f, 0.8f}, {0.8f, 0.8f}, {0.2f, 0.2f}, {0.8f, 0.2f}}};
 
 void CollectActive(const Node& parent, std::vector<Node*>& nodes) {

@@ -7,7 +7,7 @@
 
 namespace tests {
 
-/// A folder of content files that lies in front of the shipped ones for the running game.
+// A folder of content files that lies in front of the shipped ones for the running game.
 class TemporaryContent {
  public:
   TemporaryContent();

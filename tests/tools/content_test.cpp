@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 using Content = FrameworkFixture;
 
-/// The game's own sources, which lie beside the content.
+// The game's own sources, which lie beside the content.
 std::vector<fs::path> SourceFiles() {
   const fs::path root = fs::canonical(ContentFiles::Require("text_styles.json")).parent_path().parent_path();
   std::vector<fs::path> files;
@@ -42,7 +42,7 @@ std::vector<const Clip*> AllClips() {
   return clips;
 }
 
-/// The names that stand as a whole literal in the first quotes of each `call`, unless these belong to an inner call.
+// The names that stand as a whole literal in the first quotes of each `call`, unless these belong to an inner call.
 std::vector<std::string_view> LiteralArguments(std::string_view source, std::string_view call) {
   std::vector<std::string_view> names;
   for (std::size_t at = 0; (at = source.find(call, at)) != source.npos;) {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace engine;
 
-/// The scenarios are only worth something if the driver fails when it should.
+// The scenarios are only worth something if the driver fails when it should.
 class DriverTest : public EngineFixture {
  protected:
   DriverTest() {
@@ -24,7 +24,7 @@ class DriverTest : public EngineFixture {
     shield = screen.At("Shield");
   }
 
-  /// Empty when the command succeeds.
+  // Empty when the command succeeds.
   std::string FailureOf(std::string_view line) {
     try {
       commands_.Run(line);

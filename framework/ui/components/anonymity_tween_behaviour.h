@@ -8,7 +8,7 @@
 
 namespace ZtFramework {
 
-/// A component whose tweens end with it, whatever their targets.
+// A component whose tweens end with it, whatever their targets.
 class AnonymityTweenBehaviour : public Component {
  protected:
   void OnTeardown() override {

@@ -5,14 +5,14 @@
 
 namespace ZtFramework {
 
-/// Relays its node's pointer events to callbacks, and repeats one while the pointer is held.
+// Relays its node's pointer events to callbacks, and repeats one while the pointer is held.
 class EventTriggerListener : public Component, public IPressHandler, public IDragHandler {
  public:
   using VoidDelegate = std::function<void(Node&)>;
 
   static EventTriggerListener& Get(Node& node) { return node.GetOrAdd<EventTriggerListener>(); }
 
-  /// Gates every callback but `onPress`.
+  // Gates every callback but `onPress`.
   bool isCanClick = true;
 
   VoidDelegate onClick;
@@ -20,10 +20,10 @@ class EventTriggerListener : public Component, public IPressHandler, public IDra
   VoidDelegate onUp;
   VoidDelegate onEnter;
   VoidDelegate onExit;
-  /// A node is selected while it is pressed.
+  // A node is selected while it is pressed.
   VoidDelegate onSelect;
   VoidDelegate onUpdateSelect;
-  /// About every second frame, once the pointer has been held for a second.
+  // About every second frame, once the pointer has been held for a second.
   VoidDelegate onPress;
   VoidDelegate my_DragBegin;
   VoidDelegate my_Drag;
@@ -41,7 +41,7 @@ class EventTriggerListener : public Component, public IPressHandler, public IDra
  private:
   void OnFrame() override;
   void OnDeactivate() override { isPointerDown_ = false; }
-  /// Takes a copy, since a callback may replace itself.
+  // Takes a copy, since a callback may replace itself.
   void Relay(VoidDelegate callback) const;
 
   bool isPointerDown_ = false;

@@ -6,14 +6,14 @@
 
 namespace ZtFramework {
 
-/// Takes the whole unsafe height of the screen off the top of its node, once.
+// Takes the whole unsafe height of the screen off the top of its node, once.
 class ZtSafeArea : public Component {
   void OnFirstFrame() override {
     GetNode().SetOffsets(GetNode().OffsetMin(), {0, SafeArea().Size().y - kDesignSize.y});
   }
 };
 
-/// A grid whose incomplete last line is aligned on its own: a centred grid centres its last row.
+// A grid whose incomplete last line is aligned on its own: a centred grid centres its last row.
 class CustomGridLayoutGroup : public GridLayout {
   bool AlignsLastLine() const override { return true; }
 };

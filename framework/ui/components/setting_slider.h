@@ -5,13 +5,13 @@
 
 namespace ZtFramework {
 
-/// An on/off switch made of the children "SlideBlock" (the knob), "Right" (shown while on), "Close" (shown while off)
-/// and "Button".
+// An on/off switch made of the children "SlideBlock" (the knob), "Right" (shown while on), "Close" (shown while off)
+// and "Button".
 class SettingSlider : public Component {
  public:
-  /// The owner sets it before the first frame.
+  // The owner sets it before the first frame.
   bool isOn = false;
-  /// Called when the knob has come to rest after a click.
+  // Called when the knob has come to rest after a click.
   Action onValueChanged;
 
   void OnButtonClick();

@@ -5,7 +5,7 @@
 
 namespace ZtFramework {
 
-/// Moves a hint arrow up and down until its node is deactivated.
+// Moves a hint arrow up and down until its node is deactivated.
 class ArrowMoveAnimation : public Component {
  public:
   void LocalMoveY(float relativeY, float time) {
@@ -20,7 +20,7 @@ class ArrowMoveAnimation : public Component {
   Tween move_;
 };
 
-/// Hides an effect's node after a while; a replay starts the wait over.
+// Hides an effect's node after a while; a replay starts the wait over.
 class SetAnimationHideTime : public Component {
  public:
   void SetHideTime(float paramTime) {

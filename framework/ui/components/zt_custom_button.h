@@ -9,14 +9,14 @@
 
 namespace ZtFramework {
 
-/// The button used everywhere: it swells while pressed, clicks with a sound and a haptic, and greys when switched off.
-/// It knows the scale and the graphics that it had at creation.
+// The button used everywhere: it swells while pressed, clicks with a sound and a haptic, and greys when switched off.
+// It knows the scale and the graphics that it had at creation.
 class ZtCustomButton : public Button {
  public:
   bool bool_isPlaySound = true;
 
   void SetInteractable(bool interactable) override;
-  /// Sets the alpha of every image and label.
+  // Sets the alpha of every image and label.
   void SetTransparency(float alpha);
   Tween DoTransparency(float alpha, float seconds);
 
@@ -43,7 +43,7 @@ class ZtCustomButton : public Button {
   Tween tween_;
 };
 
-/// A clickable image that shrinks while pressed.
+// A clickable image that shrinks while pressed.
 class ZtCustomImage : public Component, public IPressHandler {
  public:
   Action OnClickAction;

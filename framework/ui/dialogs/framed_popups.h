@@ -6,8 +6,8 @@
 
 namespace ZtFramework {
 
-/// What the dialogs with an effect share: the content node "Canvas/Dialog", which is hidden while the dialog is
-/// covered, and its optional "CloseButton".
+// What the dialogs with an effect share: the content node "Canvas/Dialog", which is hidden while the dialog is
+// covered, and its optional "CloseButton".
 class FramedPopup : public PopupBase {
  public:
   void Open(bool reOpen) override;
@@ -27,14 +27,14 @@ class FramedPopup : public PopupBase {
   bool applicationExit_ = false;
 };
 
-/// A dialog that pops in.
+// A dialog that pops in.
 class Popup1Base : public FramedPopup {
  protected:
   void OnCreate() override;
   virtual void InitDialogEffect();
 };
 
-/// A dialog that slides in from above and out downwards. Its close button ignores `SupportClose`.
+// A dialog that slides in from above and out downwards. Its close button ignores `SupportClose`.
 class Popup2Base : public FramedPopup {
  public:
   bool bool_playOpenAnimation = true;
@@ -50,7 +50,7 @@ class Popup2Base : public FramedPopup {
   void CloseClick() { Close(); }
 };
 
-/// The usual base: a dialog that pops in and has nothing it must override.
+// The usual base: a dialog that pops in and has nothing it must override.
 class Popup3Base : public Popup1Base {
  protected:
   void OnOpenStart(bool) override {}

@@ -10,18 +10,18 @@
 
 namespace ZtFramework {
 
-/// Base of every dialog. It sits on the root of a template that has "Canvas" and "Canvas/ImageBg".
-///
-/// The order of a dialog's life is `OnCreate`, `SetPopupData`, `Open` (again whenever it is uncovered), `Close`,
-/// `OnDestroyed`, `OnTeardown`. One that is cleaned away gets only the last of these.
+// Base of every dialog. It sits on the root of a template that has "Canvas" and "Canvas/ImageBg".
+//
+// The order of a dialog's life is `OnCreate`, `SetPopupData`, `Open` (again whenever it is uncovered), `Close`,
+// `OnDestroyed`, `OnTeardown`. One that is cleaned away gets only the last of these.
 class PopupBase : public Component {
  public:
-  /// A dialog redeclares these to name the record that `PopupMgr` takes for it and the one it answers with.
+  // A dialog redeclares these to name the record that `PopupMgr` takes for it and the one it answers with.
   using PopupData = IPopupData;
   using Result = std::monostate;
 
   std::string Name;
-  /// Handed to `Close` when the close button or the background closes the dialog.
+  // Handed to `Close` when the close button or the background closes the dialog.
   Action OnCloseClickAndDestroyedAction;
 
   // Both are read at creation, so change them in the constructor; `SupportClose` is read again at each request.
@@ -36,11 +36,11 @@ class PopupBase : public Component {
   void SetPopupGrade(PopupGrade grade) { grade_ = grade; }
 
   virtual void Open(bool reOpen);
-  /// Fails unless overridden. The usual override is `return WaitUntilGone();`.
+  // Fails unless overridden. The usual override is `return WaitUntilGone();`.
   virtual Task<IDialogResult> WaitOpen();
   virtual void HideDialogContentBecauseCover() {}
 
-  /// Only the first call counts. The action runs only if the dialog's `OnDestroyed` runs it.
+  // Only the first call counts. The action runs only if the dialog's `OnDestroyed` runs it.
   virtual void Close(Action onDestroyedAction = nullptr);
   bool IsClosing() const { return isCloseing_; }
   virtual void OnCloseClick();
@@ -53,15 +53,15 @@ class PopupBase : public Component {
   virtual void OnOpenStart(bool reOpen) = 0;
   virtual void OnOpenEnd(bool /*reOpen*/) {}
   virtual void OnDestroyed(Action onDestroyedAction) = 0;
-  /// Destroys the dialog at the end of the frame and calls `OnDestroyed`.
+  // Destroys the dialog at the end of the frame and calls `OnDestroyed`.
   virtual void PopupEffectExitEnd(Action onDestroyedAction);
 
-  /// Ends in the frame after the dialog has gone, however it went, with the last `SetResult`.
-  /// A coroutine of the dialog cannot do that, since it ends with the dialog.
+  // Ends in the frame after the dialog has gone, however it went, with the last `SetResult`.
+  // A coroutine of the dialog cannot do that, since it ends with the dialog.
   Task<IDialogResult> WaitUntilGone() const;
   void SetResult(IDialogResult result) { *result_ = std::move(result); }
 
-  /// Takes the dialog off its stack. False when it is closing already.
+  // Takes the dialog off its stack. False when it is closing already.
   bool BeginClose();
   void OverrideCanvasSorting();
 
@@ -77,7 +77,7 @@ class PopupBase : public Component {
   bool isCloseing_ = false;
 };
 
-/// A full-screen dialog with no effect, close button or background close. Its canvas is on its root or on "Canvas".
+// A full-screen dialog with no effect, close button or background close. Its canvas is on its root or on "Canvas".
 class Popup4Base : public PopupBase {
  protected:
   void OnCreate() override;

@@ -9,10 +9,10 @@
 
 namespace ZtFramework {
 
-/// A higher grade draws above every dialog of a lower one.
+// A higher grade draws above every dialog of a lower one.
 enum class PopupGrade { One = 1, Two = 2, Three = 3 };
 
-/// Any one record, or none. Records are plain structs and need no base class.
+// Any one record, or none. Records are plain structs and need no base class.
 template <class Purpose>
 class AnyRecord {
  public:
@@ -23,12 +23,12 @@ class AnyRecord {
 
   explicit operator bool() const { return record_.has_value(); }
 
-  /// Null when it holds something else.
+  // Null when it holds something else.
   template <class Record>
   const Record* Find() const {
     return std::any_cast<Record>(&record_);
   }
-  /// Throws when it holds something else.
+  // Throws when it holds something else.
   template <class Record>
   const Record& As() const {
     if (const Record* record = Find<Record>()) return *record;
@@ -39,9 +39,9 @@ class AnyRecord {
   std::any record_;
 };
 
-/// What a caller hands to a dialog. A record that both go on changing travels as a `std::shared_ptr`.
+// What a caller hands to a dialog. A record that both go on changing travels as a `std::shared_ptr`.
 using IPopupData = AnyRecord<struct ForDialog>;
-/// What an awaited dialog hands back.
+// What an awaited dialog hands back.
 using IDialogResult = AnyRecord<struct FromDialog>;
 
 }  // namespace ZtFramework

@@ -10,21 +10,21 @@
 
 namespace ZtFramework {
 
-/// Opens dialogs under its node and keeps one stack for each grade, of which only the top dialog shows in full.
-///
-///     PopupMgr::Instance().Open<DialogCommonNotice>({.TitleLocalKey = "coming_soon"});
-///     const auto result = co_await PopupMgr::Instance().WaitOpen<DialogCommonNotice>(notice);
-///
-/// A dialog's name is by default that of its template, and a name is open at most once in a grade.
-/// A template that fails to load throws and changes nothing.
+// Opens dialogs under its node and keeps one stack for each grade, of which only the top dialog shows in full.
+//
+//     PopupMgr::Instance().Open<DialogCommonNotice>({.TitleLocalKey = "coming_soon"});
+//     const auto result = co_await PopupMgr::Instance().WaitOpen<DialogCommonNotice>(notice);
+//
+// A dialog's name is by default that of its template, and a name is open at most once in a grade.
+// A template that fails to load throws and changes nothing.
 class PopupMgr : public ComponentSingleton<PopupMgr> {
  public:
-  /// Null when the name is already open.
+  // Null when the name is already open.
   template <class T>
   T* Open(typename T::PopupData data = {}, PopupGrade popupGrade = PopupGrade::One, std::string dialogName = {}) {
     return Open<T>(std::move(data), {}, std::move(dialogName), popupGrade);
   }
-  /// The grade is deduced, so that `Open<T>({})` means an empty record.
+  // The grade is deduced, so that `Open<T>({})` means an empty record.
   template <class T>
   T* Open(std::same_as<PopupGrade> auto popupGrade) {
     return Open<T>(typename T::PopupData{}, popupGrade);
@@ -34,8 +34,8 @@ class PopupMgr : public ComponentSingleton<PopupMgr> {
     return static_cast<T*>(Show(RequestFor<T>(std::move(data), dialogPath, std::move(dialogName), popupGrade)));
   }
 
-  /// Ends with what the dialog's own `WaitOpen` yields (a default record when that is none), or at once with nothing
-  /// when the name is already open.
+  // Ends with what the dialog's own `WaitOpen` yields (a default record when that is none), or at once with nothing
+  // when the name is already open.
   template <class T>
   Task<std::optional<typename T::Result>> WaitOpen(typename T::PopupData data = {}, std::string dialogName = {},
                                                    std::string dialogPath = {},
@@ -46,25 +46,25 @@ class PopupMgr : public ComponentSingleton<PopupMgr> {
     co_return result ? result.As<typename T::Result>() : typename T::Result{};
   }
 
-  /// Takes a closing dialog off its stack; if it was the top, the one below shows again.
+  // Takes a closing dialog off its stack; if it was the top, the one below shows again.
   void Close(PopupBase& dialog);
-  /// Destroys every open dialog without running its close steps.
+  // Destroys every open dialog without running its close steps.
   void CleanPopUps();
 
-  /// The first registration of a type holds.
+  // The first registration of a type holds.
   template <class T>
   void AddDialogs(std::string assetName) {
     popupAssetNameDic_.emplace(TypeName(typeid(T)), std::move(assetName));
   }
-  /// The template given to `AddDialogs`, else the one in `PopupConfig`, else the one named after the class, else empty.
+  // The template given to `AddDialogs`, else the one in `PopupConfig`, else the one named after the class, else empty.
   std::string GetDialogPathFromType(const std::type_info& type) const;
 
-  /// Null when the grade has no dialog.
+  // Null when the grade has no dialog.
   PopupBase* Top(PopupGrade popupGrade);
   void HidePreviousPopup(PopupGrade popupGrade);
   void ReopenPreviousPopup(PopupGrade popupGrade);
 
-  /// The touch blocker lies over the scene and below the dialogs.
+  // The touch blocker lies over the scene and below the dialogs.
   void ActiveBlockingLayer() { SetBlocking(true); }
   void DisactiveBlockingLayer() { SetBlocking(false); }
 
@@ -79,7 +79,7 @@ class PopupMgr : public ComponentSingleton<PopupMgr> {
   struct Entry {
     Ref<PopupBase> dialog;
     int sortingOrder;
-    /// False during the opening step of a dialog that is not awaited.
+    // False during the opening step of a dialog that is not awaited.
     bool stacked = false;
   };
 
@@ -94,7 +94,7 @@ class PopupMgr : public ComponentSingleton<PopupMgr> {
   PopupBase* ShowOnStack(const Request& request);
   PopupBase* Create(const Request& request);
   void Stack(PopupBase& dialog);
-  /// The grade's dialogs that still exist, in opening order.
+  // The grade's dialogs that still exist, in opening order.
   std::vector<Entry>& Entries(PopupGrade grade);
   void SetBlocking(bool blocking);
 

@@ -9,7 +9,7 @@
 
 namespace ZtFramework {
 
-/// A number behind a prefix in the label of its node. Until it is given one, it shows that of its template.
+// A number behind a prefix in the label of its node. Until it is given one, it shows that of its template.
 class NumberLabel : public Component {
  public:
   std::int64_t GetNumber() const { return number_; }
@@ -27,7 +27,7 @@ class NumberLabel : public Component {
   bool shown_ = false;
 };
 
-/// Groups the digits in thousands.
+// Groups the digits in thousands.
 class NumberText : public NumberLabel {
  public:
   void SetNumber(std::int64_t number, std::string_view split = {}, std::string_view prefix = {});
@@ -36,7 +36,7 @@ class NumberText : public NumberLabel {
   std::string FormatAtStart() const override { return std::to_string(GetNumber()); }
 };
 
-/// Groups the digits with commas and may abbreviate to lakh, crore and billion.
+// Groups the digits with commas and may abbreviate to lakh, crore and billion.
 class IndianNumberRtxText : public NumberLabel {
  public:
   void SetNumber(std::int64_t number, std::string_view prefix, bool abbreviate);

@@ -9,7 +9,7 @@
 
 namespace ZtFramework {
 
-/// Sizes its node to its label's text, within bounds, when asked to.
+// Sizes its node to its label's text, within bounds, when asked to.
 class RichTextWidgetSizer : public Component {
  public:
   enum class Mode { None, Horizontal, Vertical, Both };
@@ -19,7 +19,7 @@ class RichTextWidgetSizer : public Component {
   Vec2 minSize{0};
   Mode controlAxes = Mode::Both;
 
-  /// Does nothing while text and size are those of the last call, unless `Refresh` came between.
+  // Does nothing while text and size are those of the last call, unless `Refresh` came between.
   void UpdateRect();
   void Refresh() { forceRefresh_ = true; }
 

@@ -8,8 +8,8 @@
 
 namespace ZtFramework {
 
-/// Makes the links in its node's label open when tapped, and tints them as they are hovered, pressed and used.
-/// A link's target is a web address, or "terms" or "policy" for the pages whose addresses are deploy settings.
+// Makes the links in its node's label open when tapped, and tints them as they are hovered, pressed and used.
+// A link's target is a web address, or "terms" or "policy" for the pages whose addresses are deploy settings.
 class RichTxWidgetHyperlinks : public Component, public IPressHandler {
  public:
   Color hoveredColor = Color::Hex(0x0059FF);

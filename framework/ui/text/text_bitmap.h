@@ -9,13 +9,13 @@
 
 namespace ZtFramework {
 
-/// Shows a text as a picture in `image`. The hidden label `text` gives its size, alignment, font size and colour.
-/// A render that fails leaves the image as it was.
+// Shows a text as a picture in `image`. The hidden label `text` gives its size, alignment, font size and colour.
+// A render that fails leaves the image as it was.
 class TextBitmap : public AnonymityTweenBehaviour {
  public:
   Ref<Image> image;
   Ref<Text> text;
-  /// The text last asked for.
+  // The text last asked for.
   std::string textString;
 
   // These three show a text that is not cached in the next frame.
@@ -30,13 +30,13 @@ class TextBitmap : public AnonymityTweenBehaviour {
     SetTextStringAutoScalingAndroidSync(std::move(value), maxWidth, 0);
   }
   void SetTextStringWidthAutoScalingSync(std::string value) { SetTextStringHeightAutoScalingSync(std::move(value), 0); }
-  /// Shows the text in the label itself, to compare the two.
+  // Shows the text in the label itself, to compare the two.
   void SetTextStringEditor(std::string value);
 
   Vec2 GetTextSizeDelta() const { return image->GetNode().SizeDelta(); }
   Vec2 GetTextSizeDeltaEditor() const { return glm::trunc(text->GetNode().Size()); }
 
-  /// Fades the picture to white or, for false, to grey.
+  // Fades the picture to white or, for false, to grey.
   void RoundTurnInOut(bool inout);
 
   void Describe(Fields& fields) override;
@@ -46,7 +46,7 @@ class TextBitmap : public AnonymityTweenBehaviour {
   void OnTeardown() override;
 
   bool ShowCached(const std::string& key);
-  /// A 0 in `box` leaves that axis to the text.
+  // A 0 in `box` leaves that axis to the text.
   void Render(const std::string& key, Vec2 box, TextOverflow overflow);
   void SetImageSprite(const Picture& picture, Vec2 size);
 

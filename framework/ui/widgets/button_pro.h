@@ -4,10 +4,10 @@
 
 namespace ZtFramework {
 
-/// Fires once when a press has been held long enough.
+// Fires once when a press has been held long enough.
 class ButtonLongPressExtend {
  public:
-  /// In real seconds; 0 switches the long press off.
+  // In real seconds; 0 switches the long press off.
   float m_Duration = 0;
 
   void AddListener(Lifetime owner, Action callback) { longPress_.Connect(std::move(owner), std::move(callback)); }
@@ -24,7 +24,7 @@ class ButtonLongPressExtend {
   Tween hold_;
 };
 
-/// The custom button with a long press.
+// The custom button with a long press.
 class ButtonPro : public ZtCustomButton {
  public:
   ButtonLongPressExtend m_ButtonLongPressExtend;

@@ -5,8 +5,8 @@
 
 namespace ZtFramework {
 
-/// An image whose sprite is the left half, the lower half or the lower left quarter of the picture; the rest is
-/// drawn mirrored. It draws nothing while partly filled.
+// An image whose sprite is the left half, the lower half or the lower left quarter of the picture; the rest is
+// drawn mirrored. It draws nothing while partly filled.
 class MirrorImage : public Image {
  public:
   enum class MirrorType { Horizontal, Vertical, Quarter };
@@ -14,14 +14,14 @@ class MirrorImage : public Image {
   MirrorType mirrorType() const { return mirrorType_; }
   void SetMirrorType(MirrorType type) { SetLook(mirrorType_, type); }
 
-  /// The size of the whole picture.
+  // The size of the whole picture.
   void SetNativeSize() override;
 
   void Draw(Painter& painter) override;
   void Describe(Fields& fields) override;
 
  private:
-  /// Where an axis is cut into three cells, on the node and in the texture.
+  // Where an axis is cut into three cells, on the node and in the texture.
   struct Cuts {
     std::array<float, 4> position;
     std::array<float, 4> uv;

@@ -5,8 +5,8 @@
 
 namespace ZtFramework {
 
-/// A label that binds itself to its key in its first frame, over whatever it was given before.
-/// A plain label's `key` is bound as the template loads, which serves most uses better.
+// A label that binds itself to its key in its first frame, over whatever it was given before.
+// A plain label's `key` is bound as the template loads, which serves most uses better.
 class TextPro : public Text {
  public:
   bool UseLocalization = false;

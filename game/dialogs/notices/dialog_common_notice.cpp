@@ -12,13 +12,13 @@ constexpr std::string_view kBody = "Image/contentMsg";
 constexpr std::string_view kSingleButton = "SingleButton";
 constexpr std::array<std::string_view, 2> kButtonPair{"LeftButton", "RightButton"};
 
-/// With neither a key nor a literal text the label keeps the template's.
+// With neither a key nor a literal text the label keeps the template's.
 void Fill(Text& label, const std::string& key, const std::string& literal) {
   if (!key.empty()) return BindLocal(label, key);
   if (!literal.empty()) SetLocalWithString(label, literal);
 }
 
-/// Shows a button that runs `action` and closes the dialog.
+// Shows a button that runs `action` and closes the dialog.
 void Offer(PopupBase& dialog, Node& place, Action action) {
   place.SetActive(true);
   Signal<>& click = place.GetOrAdd<ZtCustomButton>().onClick;

@@ -9,32 +9,32 @@
 namespace ZtGame {
 
 struct NoticeButton {
-  /// Names the button in the result, and its label in the string table.
+  // Names the button in the result, and its label in the string table.
   std::string Key;
-  /// Runs before the dialog starts to close.
+  // Runs before the dialog starts to close.
   Action OnTouch;
 };
 
 struct CommonPopupData {
   std::string ContentMsg;
   std::string TitleMsg;
-  /// The keys win over the literal texts.
+  // The keys win over the literal texts.
   std::string TitleLocalKey;
   std::string ContentLocalKey;
-  /// Literal labels by button key.
+  // Literal labels by button key.
   NameMap<std::string> ButtonsMsg;
-  /// At most two, from left to right.
+  // At most two, from left to right.
   std::vector<NoticeButton> Buttons;
   bool HasCloseBtn = true;
   bool BackgroundSupportClose = true;
 };
 
 struct CommonNoticeResultData {
-  /// The key of the button that closed the dialog; empty when it was closed otherwise.
+  // The key of the button that closed the dialog; empty when it was closed otherwise.
   std::string TouchBtnType;
 };
 
-/// The general information and confirmation box: a title, a text and up to two buttons.
+// The general information and confirmation box: a title, a text and up to two buttons.
 class DialogCommonNotice : public Popup3Base {
  public:
   using PopupData = CommonPopupData;
@@ -47,12 +47,12 @@ class DialogCommonNotice : public Popup3Base {
   void ShowButton(Node& place, const NoticeButton& button, const CommonPopupData& notice);
 };
 
-/// The notice of a new version, which lies above every other dialog.
+// The notice of a new version, which lies above every other dialog.
 class UpdateAppDialog : public DialogCommonNotice {
   void OnCreate() override;
 };
 
-/// A confirmation with one button. It reads `TitleMsg` and `ContentMsg` as keys of the string table.
+// A confirmation with one button. It reads `TitleMsg` and `ContentMsg` as keys of the string table.
 class DialogQuitApp : public Popup3Base {
  public:
   using PopupData = CommonPopupData;

@@ -9,11 +9,11 @@ struct PopupWithCallBack {
   engine::Action Action;
 };
 
-/// The privacy notice of the first start. Its only way out is the accept button, which destroys it; the splash makes
-/// it outside the dialog manager and waits for that.
+// The privacy notice of the first start. Its only way out is the accept button, which destroys it; the splash makes
+// it outside the dialog manager and waits for that.
 class DialogPrivatePolicy : public Popup3Base {
  public:
-  /// Runs on acceptance.
+  // Runs on acceptance.
   Action OnAction;
 
   DialogPrivatePolicy() { SetSupportClose(false); }

@@ -2,7 +2,7 @@
 
 namespace ZtGame {
 
-/// Registers the components and developer screens of the notices.
+// Registers the components and developer screens of the notices.
 void RegisterNotices();
 
 }  // namespace ZtGame

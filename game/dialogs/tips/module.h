@@ -2,7 +2,7 @@
 
 namespace ZtGame {
 
-/// Registers the components and developer screens of the toasts, tips and waiting overlay.
+// Registers the components and developer screens of the toasts, tips and waiting overlay.
 void RegisterTips();
 
 }  // namespace ZtGame

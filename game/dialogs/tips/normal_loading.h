@@ -5,7 +5,7 @@
 
 namespace ZtGame {
 
-/// The waiting overlay, shown and hidden by the waiting events. It has no close button and ignores their arguments.
+// The waiting overlay, shown and hidden by the waiting events. It has no close button and ignores their arguments.
 class NormalLoading : public Component {
  public:
   void ShowWaiting() { GetNode().SetActive(true); }

@@ -22,7 +22,7 @@ struct ArrowSide {
   Vec2 pivot;
 };
 
-/// In the order of `EnumDirection`.
+// In the order of `EnumDirection`.
 constexpr ArrowSide kArrowSides[] = {{"arrow_left", {-0.25f, 0.5f}},
                                      {"arrow_right", {1.2f, 0.5f}},
                                      {"arrow_top", {0.5f, 1.65f}},
@@ -43,7 +43,7 @@ void ShowBrieflyAndDestroy(Node& node) {
       .OnComplete([&node] { node.Destroy(); });
 }
 
-/// Slides a bubble that hangs over a side of the screen back in, leaving its arrow where it points.
+// Slides a bubble that hangs over a side of the screen back in, leaving its arrow where it points.
 void KeepOnScreen(Node& bubble, Node& arrow) {
   const Rect rect = bubble.ScreenRect();
   const float shift =

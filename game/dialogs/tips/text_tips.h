@@ -9,10 +9,10 @@
 
 namespace ZtGame {
 
-/// The toast: its node pops up, drifts, holds and fades. A new toast replaces the one on the screen.
+// The toast: its node pops up, drifts, holds and fades. A new toast replaces the one on the screen.
 class TextTipAnimation : public Component {
  public:
-  /// `text` is a key of the string table; the heights are local.
+  // `text` is a key of the string table; the heights are local.
   void Open(std::string_view text, float startY, float moveY);
   void Open(float startY, float moveY);
   void OpenWithWorldSpacePosition(std::string_view text, Vec2 startPos, float moveY);
@@ -25,23 +25,23 @@ class TextTipAnimation : public Component {
   Tween sequence_;
 };
 
-/// Shows its node for a second, fades it and destroys it.
+// Shows its node for a second, fades it and destroys it.
 class TextTipFadeAnimation : public Component {
  public:
   void Open();
 };
 
 struct TextTipWithArrowData {
-  /// The side of the bubble that carries the arrow.
+  // The side of the bubble that carries the arrow.
   EnumDirection Direction = EnumDirection::Left;
-  /// What the arrow points at.
+  // What the arrow points at.
   Vec2 WorldPos{0};
-  /// A ready text; it wins over the key.
+  // A ready text; it wins over the key.
   std::string ShowMsg;
   std::string ShowMsgKey;
 };
 
-/// Shows speech bubbles on the animation layer, which fade and go by themselves.
+// Shows speech bubbles on the animation layer, which fade and go by themselves.
 class TextTipWithArrowDirection : public Component {
  public:
   static void SetData(const TextTipWithArrowData& data);

@@ -4,7 +4,7 @@
 
 namespace ZtGame {
 
-/// Turns the two tip events, whose payload is (key, start height, end height), into toasts.
+// Turns the two tip events, whose payload is (key, start height, end height), into toasts.
 class ToastBehaviour : public Component {
  public:
   void ShowTip(const std::string& text, float startY, float moveY) { textTipAnimation_->Open(text, startY, moveY); }

@@ -22,7 +22,7 @@ class TextTest : public tests::EngineFixture {
     return label;
   }
 
-  /// The ASCII characters as they are set, with a bar where a new line starts.
+  // The ASCII characters as they are set, with a bar where a new line starts.
   static std::string Lines(const Text& label) {
     std::string lines;
     const auto& characters = label.Layout().characters;
