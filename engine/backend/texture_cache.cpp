@@ -25,8 +25,8 @@ constexpr std::size_t kBudgetBytes = 22 << 20;
 constexpr double kGraceSeconds = 2;
 // Blocks from this size on go back to the system when they are freed.
 constexpr int kOwnMappingBytes = 128 << 10;
-// The pixels to a design unit of a picture that covers the screen.
-constexpr float kBackdropDensity = 1.5f;
+// The pixels to a design unit of baked art.
+constexpr float kArtDensity = 1.5f;
 
 double Now() { return Time::Now(TimeMode::Real); }
 
@@ -94,12 +94,12 @@ void TextureCache::BeginFrame(const DrawList& list, float pixelsPerUnit) {
     entry->second.lastFrame = frame_;
     entry->second.lastDrawn = Now();
   }
-  const bool halves = pixelsPerUnit <= kBackdropDensity / 2;
-  const bool resized = std::exchange(halvesBackdrops_, halves) != halves;
+  const bool halves = pixelsPerUnit <= kArtDensity / 2;
+  const bool resized = std::exchange(halvesArt_, halves) != halves;
   const bool settled = sceneChange_ && Now() >= sceneChange_->time + kSceneSettlingSeconds;
   std::erase_if(entries_, [&](const auto& pair) {
     const Entry& entry = pair.second;
-    return !entry.source || (resized && entry.isBackdrop) || (settled && IsFromEarlierScene(entry));
+    return !entry.source || (resized && entry.isFromFile) || (settled && IsFromEarlierScene(entry));
   });
   if (!settled) return;
   sceneChange_.reset();
@@ -128,10 +128,12 @@ void TextureCache::Load(Entry& entry, bool grey) {
       inMemory ? SurfaceHandle(OrThrow(SDL_DuplicateSurface(ViewAsSurface(texture.Pixels()).get()), "cannot copy"))
                : Read(texture.File());
   // A backdrop is always drawn at the window's size, so it needs only the one level that suits that.
-  entry.isBackdrop = Vec2(surface->w, surface->h) == kDesignSize * kBackdropDensity;
-  surface = entry.isBackdrop && halvesBackdrops_ ? Halved(*surface) : WithAlpha(std::move(surface));
+  const bool isBackdrop = Vec2(surface->w, surface->h) == kDesignSize * kArtDensity;
+  // A small window would never show the finest level of baked art, so it is not held.
+  entry.isFromFile = !inMemory;
+  surface = entry.isFromFile && halvesArt_ ? Halved(*surface) : WithAlpha(std::move(surface));
   if (grey) DrainColor(*surface);
-  Upload(entry, std::move(surface), !entry.isBackdrop && DrawsWithOpenGl(renderer_));
+  Upload(entry, std::move(surface), !isBackdrop && DrawsWithOpenGl(renderer_));
 }
 
 void TextureCache::Upload(Entry& entry, SurfaceHandle surface, bool mipmaps) {

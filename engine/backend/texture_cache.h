@@ -29,7 +29,7 @@ class TextureCache : public Object {
     Ref<Texture> source;
     TextureHandle copy;
     std::size_t bytes = 0;
-    bool isBackdrop = false;
+    bool isFromFile = false;
     std::uint64_t lastFrame = 0;
     double lastDrawn = 0;
   };
@@ -53,7 +53,8 @@ class TextureCache : public Object {
   std::map<std::filesystem::path, std::future<SurfaceHandle>> preloads_;
   std::uint64_t frame_ = 0;
   std::optional<SceneChange> sceneChange_;
-  bool halvesBackdrops_ = false;
+  // Whether the window is small enough to hold baked art at half its size.
+  bool halvesArt_ = false;
 };
 
 }  // namespace engine
