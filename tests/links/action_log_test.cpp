@@ -145,6 +145,25 @@ TEST_F(ActionLogTest, DropsACacheFileThatIsTooLargeOrDamaged) {
   }
 }
 
+// Unlike the player's saves, the log keeps only what it knows: a field of a later version is not sent on.
+TEST_F(ActionLogTest, WritesBackNoFieldThatItDoesNotKnow) {
+  const std::string unknownField = "\x98\x06\x07";  // field 99 with the value 7
+  my::log::ActionLogInfo entry;
+  entry.set_log_number(10);
+  Batch batch;
+  batch.set_zentor_version("12");
+  batch.add_log_info()->ParseFromString(entry.SerializeAsString() + unknownField);
+  platform::WriteFileAtomically(ActionLogFiles().CachePath(), batch.SerializeAsString() + unknownField);
+
+  LogAndUpload(11);
+  ASSERT_THAT(Operations(Cache()), ElementsAre(10, 11));
+  Batch written;
+  ASSERT_TRUE(written.ParseFromString(platform::ReadFile(ActionLogFiles().CachePath()).value()));
+  Batch known = written;
+  known.DiscardUnknownFields();
+  EXPECT_EQ(written.ByteSizeLong(), known.ByteSizeLong());
+}
+
 TEST_F(ActionLogTest, LosesNoEntryWhenAWriteFails) {
   using platform::WriteStep;
   AnswerWith<my::log::UploadActionLogResp>(GR_ASSIST_UPLOAD_LOG, 0, 6);
