@@ -3,6 +3,8 @@
 #include "engine/clips/skeleton.h"
 #include "engine/templates/templates.h"
 #include "framework/events/zt_event_center.h"
+#include "game/data/config/game_common_config_mgr.h"
+#include "game/data/goods/goods_mgr.h"
 #include "game/data/map/game_map_data_manager.h"
 #include "game/data/zt_event_type.h"
 #include "game/levelgen/game_scene_config_mgr.h"
@@ -179,10 +181,22 @@ TEST_F(SaveFishTest, AMissingRowIsLoggedAndMakesNoFeature) {
 
 TEST_F(SaveFishTest, EveryLevelHasThreeItemsTimeEnoughAndCardsThatFit) {
   constexpr int kSecondsForATile = 2;
+  // A new player meets the plain game first.
+  constexpr int kLastPlainLevel = 3;
   StartAt("home");
+  const int unlockLevel = GameCommonConfigMgr::Instance().GameCommonConfig().SaveFishWinUnlockLevel;
+  bool isFirst = true;
   for (const MapGameLevelConfig& level : GameMapDataManager::Instance().GetMapGameLevelConfig()) {
     if (level.GameType != static_cast<int>(EnumGameFeature::SaveFish)) continue;
     SCOPED_TRACE(level.LevelId);
+    EXPECT_GT(level.LevelId, kLastPlainLevel);
+    // The first rescue already deals its cards.
+    if (std::exchange(isFirst, false)) EXPECT_LE(unlockLevel, level.LevelId);
+    for (const RewardItemCfg& reward : level.Rewards) {
+      const GoodsConfig* goods = GoodsMgr::Instance().GetGoodsItemById(reward.GoodsId);
+      ASSERT_TRUE(goods) << reward.GoodsId;
+      EXPECT_GT(goods->GoodsRatio, 0) << "a card that the draw can never choose";
+    }
     const SaveFishKeyConfig* row = GameSceneConfigMgr::Instance().GetSaveFishKeyConfig(level.SaveFishLevelId);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->FishPositionList.size(), 3u);
@@ -192,6 +206,14 @@ TEST_F(SaveFishTest, EveryLevelHasThreeItemsTimeEnoughAndCardsThatFit) {
     EXPECT_GE(level.LimitedTime, kSecondsForATile * tiles);
     EXPECT_THAT(level.Rewards, testing::SizeIs(testing::AnyOf(3, 4)));
   }
+}
+
+// The win dialog borrows the first figure of the scene, which must be the fish that was saved.
+TEST_P(EveryFishModeTest, TheSavedFishIsTheScenesFirstFigure) {
+  Start(GetParam());
+  const auto* first = Board().gameWindow->tra_ExtendPart->GetInChildren<Skeleton>();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(&first->GetNode(), &Scene("fishRig"));
 }
 
 TEST_F(SaveFishTest, AFigureTellsWhenItStrikes) {
