@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/data/config/table_rows.h"
@@ -42,6 +45,11 @@ TEST_F(BrainTraining, EveryLevelOfTheTableIsComplete) {
     EXPECT_LE(level.StartRows, 4) << "the opening would end at the warning line";
     EXPECT_LE(level.FillCount, std::min<int>(std::ssize(faces), level.TileCount / 3));
     EXPECT_EQ(level.Rewards.size(), 3);
+    // The cards show these three props, one each.
+    std::vector<int> props;
+    for (const RewardItemWeight& reward : level.Rewards) props.push_back(reward.GoodsId);
+    std::ranges::sort(props);
+    EXPECT_EQ(props, (std::vector<int>{GoodsIDs::GourGlassId, GoodsIDs::MagicWandId, GoodsIDs::DiceId}));
     EXPECT_EQ(DrawBrainRewards(level.Rewards).value().others.size(), 2);
   }
 }
