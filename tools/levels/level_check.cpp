@@ -22,6 +22,9 @@ constexpr size_t kFewestCurveRows = 6;
 constexpr size_t kMostCurveRows = 10;
 constexpr size_t kSeedInfoSize = 3;
 constexpr int kFewestOpeningTiles = 6;
+constexpr int kOctopusColours = 9;
+// Each squid leaves the player at least one free tile of the stage to tap.
+constexpr int kFreeTilesPerSquid = 2;
 
 void Require(bool holds, const std::string& fault) {
   if (!holds) throw std::runtime_error(fault);
@@ -50,16 +53,22 @@ void CheckClassic(const LevelContent& content, const MapGameLevelConfig& level) 
 void CheckEvents(const LevelContent& content, const GameLevelConfigBase& level) {
   const std::vector<TileGameEvent> events = content.EventsOf(level);
   Require(events.size() == level.Events.size(), "an event has no row");
+  const PTilePart& stage = content.Stage(level.FillId);
+  const auto freeTiles =
+      std::ranges::count_if(stage.tiles(), [](const PTileInfo& tile) { return tile.uptile().empty(); });
   std::set<int> elements;
   int specialKinds = 0;
   for (const TileGameEvent& event : events) {
     constexpr int kIdsPerElement = 100;
     Require(elements.insert(event.SpecialId / kIdsPerElement).second, "two events are of one kind");
+    Require(!EnumTileType::KissFish.IsIn(event.SpecialId), "a kiss-fish event does nothing");
+    Require(event.GroupList.size() <= kOctopusColours, "it asks for more octopus colours than there are");
+    Require(event.Count * kFreeTilesPerSquid <= freeTiles, "its squids leave too few free tiles");
     Require(std::reduce(event.CountList.begin(), event.CountList.end()) % kTilesPerTriple == 0,
             "its shells hide no whole triples");
     specialKinds += static_cast<int>(event.GroupList.size()) + (event.GroupCount > 0 ? 1 : 0);
   }
-  Require(specialKinds < SetFillCountFromMapLayout(content.Stage(level.FillId)), "it has too many special kinds");
+  Require(specialKinds < SetFillCountFromMapLayout(stage), "it has too many special kinds");
 }
 
 void CheckSeed(const LevelContent& content, const GameLevelConfigBase& level, int seed, float difficulty) {

@@ -291,6 +291,15 @@ TEST_F(GoldPlay, FreeGoldCrumblesWithTapsAndEnoughOfItPaysOnce) {
   EXPECT_FALSE(Special().gameCollectEvent);
 }
 
+TEST_F(GoldPlay, GoldForMoreTilesThanTheBoardOffersGildsEveryTileThatCanCarryIt) {
+  StartGoldLevel(MagicWandId);
+  Special().gameCollectEvent->Count = 1000;
+  Special().HandleCreateGoldTile();
+  for (const TileItemHandle* tile : Board().levelRemianTile) {
+    if (tile->IsMatchable() && !tile->FindOverlay<HandleTileSeaweed>()) EXPECT_GT(tile->goldStepCount, 0);
+  }
+}
+
 TEST_F(GoldPlay, ASlotRewardOpensTheEighthSlot) {
   StartGoldLevel(GoodsIDs::AddSlot);
   CollectAll();

@@ -35,6 +35,26 @@ TEST_F(ShippedLevelsTest, TheCheckFindsALostBoardAndAMissingLayout) {
   EXPECT_THAT(CheckMapLevels(content, 1), ElementsAre(HasSubstr("level 100: the solver loses"), HasSubstr("777")));
 }
 
+TEST_F(ShippedLevelsTest, TheCheckRefusesEventsThatABoardCannotHold) {
+  const struct {
+    TileGameEvent event;
+    const char* fault;
+  } cases[] = {
+      {{.EventId = 1, .SpecialId = 1300, .GroupCount = 1}, "kiss-fish"},
+      {{.EventId = 1, .SpecialId = 1200, .GroupList = std::vector(10, 1)}, "octopus colours"},
+      {{.EventId = 1, .SpecialId = 1100, .CountList = {2, 2}}, "no whole triples"},
+      {{.EventId = 1, .SpecialId = 2100, .Count = 50}, "squids"},
+  };
+  ChallengeGameLevelConfig level = content.challengeLevels.at(0);
+  level.Events = {1};
+  content.challengeLevels = {level};
+  for (const auto& [event, fault] : cases) {
+    SCOPED_TRACE(fault);
+    content.events = {event};
+    EXPECT_THAT(CheckChallengeLevels(content, 1), ElementsAre(HasSubstr(fault)));
+  }
+}
+
 TEST_F(ShippedLevelsTest, TheSearchFindsTheShippedRowsAgain) {
   const MapGameLevelConfig& level = content.levels.at(6);
   std::erase_if(content.curveRows, [&](const auto& row) { return row.FillId != level.FillId; });

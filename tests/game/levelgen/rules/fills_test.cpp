@@ -91,6 +91,16 @@ TEST(ChallengeFillTest, OddCasesLeaveNoTileWithoutAPartner) {
   ExpectWholeTriples(gaveUp.deal);
 }
 
+TEST(ChallengeFillTest, OctopusGroupsBeyondTheNineColoursAreCountedAndLeftOut) {
+  const TileGameEvent tenGroups{.SpecialId = 1200, .GroupList = std::vector(10, 1)};
+  const ChallengeBoard board =
+      Challenge(tests::Pyramid(), {.seed = 1, .difficulty = 1, .kinds = 12, .events = {tenGroups}});
+  EXPECT_EQ(board.droppedOctopusGroups, 1);
+  const auto tally = Tally(board.deal);
+  EXPECT_EQ(std::ranges::count_if(tally, [](const auto& kind) { return EnumTileType::Octopus.IsIn(kind.first); }), 9);
+  ExpectWholeTriples(board.deal);
+}
+
 TEST(ChallengeFillTest, ACurveRowDealsTheClassicBoardAndMakesNoShells) {
   const PTilePart part = tests::Pyramid();
   const Deal deal = Challenge(part, {.seed = 1, .events = {kShells}, .curveRow = {{77, 6}}}).deal;
