@@ -2,16 +2,18 @@
 #include "engine/text/text.h"
 #include "framework/events/zt_event_center.h"
 #include "game/app/dev_progress.h"
+#include "game/data/pets/pet_data_manager.h"
+#include "game/data/pets/pet_records.h"
 #include "game/data/zt_event_type.h"
 #include "game/lobby/cards/card_list_view_item.h"
 #include "game/lobby/home/lobby_page.h"
 #include "game/lobby/icons/pet_icons.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/board_fixture.h"
 
 namespace ZtGame {
 namespace {
 
-using HomeScene = tests::GameFixture;
+using HomeScene = tests::BoardFixture;
 
 TEST_F(HomeScene, HidesTheHatchingIconWithoutAnEgg) {
   StartAt("home");
@@ -34,6 +36,37 @@ TEST_F(HomeScene, LetsALaterBattlePetSwimTurnAndAskForFood) {
   EXPECT_EQ(holder.ScreenPosition().x, kDesignSize.x + 100);
   Step(2);
   EXPECT_LT(holder.ScreenPosition().x, kDesignSize.x + 100);
+}
+
+TEST_F(HomeScene, FeedingTheSwimmingPetStopsAtTheLastBoxOfTheDay) {
+  StartAt("home");
+  DevProgress::HatchPet();
+  PetDataManager& pets = PetDataManager::Instance();
+  const int petId = pets.GetBattlePetId();
+  const PetItemConfig& row = *PetRecords::RowOfPet(petId);
+  PPetItemData& record = *PetRecords::RecordOfPet(petId);
+  record.set_loveenergy(row.TreasureBoxNeedLove - 10);
+  record.set_currentclaimcount(row.TreasureBoxMaxClaimCount - 1);
+  // Whichever food it wishes for.
+  for (const int food : {9001, 9002, 9003}) pets.GotFood(food, 5);
+  const Node& holder = Instantiate("SwimmingPet", Scene()).At("holder");
+  // It comes in from beyond the left edge.
+  ASSERT_TRUE(RunUntil([&holder] { return holder.ScreenPosition().x > kDesignSize.x / 2; }));
+
+  Tap(holder);
+  ASSERT_TRUE(RunUntil([] { return Find("DialogFeedPet/Canvas/Dialog/btnFeed"); }));
+  const auto meal = [this, &pets, petId] {
+    Tap(*Find("btnFeed"));
+    driver.Wait(0.3f);
+    return pets.GetPetLoveEnergy(petId);
+  };
+  const int afterTheLastBox = meal();
+  EXPECT_LT(afterTheLastBox, row.TreasureBoxNeedLove - 10);
+  EXPECT_EQ(pets.GetPetTreasureData(petId)->CurrentClaimCount, row.TreasureBoxMaxClaimCount);
+  // Further taps only tell how long it is until the next box.
+  EXPECT_EQ(meal(), afterTheLastBox);
+  EXPECT_EQ(pets.GetPetTreasureData(petId)->CurrentClaimCount, row.TreasureBoxMaxClaimCount);
+  EXPECT_TRUE(Find("TextTipWithArrow"));
 }
 
 TEST_F(HomeScene, PagesFollowADragAndGlideToRest) {
