@@ -72,6 +72,39 @@ TEST_F(SmallViewsTest, RowsSlideInTurnAndOnlyHeldPropsShow) {
   EXPECT_TRUE(!Find("Owned/3001") && Find("Owned/3002"));
 }
 
+TEST_F(SmallViewsTest, ABannerShownAgainPopsOverFromItsFirstImage) {
+  Node& banner = Instantiate("SmallViewsPreview", Scene()).At("Banner");
+  const auto shown = [&banner] {
+    std::string stars;
+    for (const char* star : {"Star1", "Star2", "Star3"}) stars += banner.At(star).IsActiveSelf() ? '+' : '-';
+    return stars;
+  };
+  Step();
+  StepSeconds(0.04f);
+  EXPECT_EQ(shown(), "++-");
+  banner.SetActive(false);
+  banner.SetActive(true);
+  Step();
+  EXPECT_EQ(shown(), "+--");
+  StepSeconds(0.5f);
+  EXPECT_EQ(shown(), "+++");
+  EXPECT_TRUE(banner.IsActiveSelf());
+  for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_EQ(banner.At(star).Scale(), Vec2(1)) << star;
+}
+
+TEST_F(SmallViewsTest, ACoverThatIgnoresTouchesLetsThemThrough) {
+  const Node& views = InstantiateText(
+      R"(<node anchor="stretch"><node name="Below" use="IconButton" icon="btn_info"/>
+           <image name="Cover" sprite="card" size="200 200" catches="true"><TouchIgnoreComponent/></image></node>)",
+      Scene());
+  int clicks = 0;
+  views.At<Button>("Below").onClick.Connect(views, [&] { ++clicks; });
+  Step();
+  Click(views.At("Cover"));
+  Step();
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(SmallViewsTest, AnArcBulgesToEitherSide) {
   EXPECT_EQ(BezierMoveComponent::ClockwiseControlPoint({0, 0}, {10, 0}, 0.4f), Vec2(4, -4));
   std::set<float> sides;
