@@ -25,19 +25,36 @@ int BaseLayerLimit(const LayerGoal& goal) {
   return share < 0.9f ? 2 : 1;
 }
 
-void CalculateFillTypeDifficulty(FillTypeInfo& info) {
+// Calls `onTriple` with the layer distance of each of the kind's triples, walking its tiles from the top layer down.
+template <class OnTriple>
+void ForEachTriple(const FillTypeInfo& info, OnTriple onTriple) {
   int counted = 0;
   int startLayer = 0;
   for (int layer = info.top; layer <= info.bottom; ++layer) {
     for (int i = 0; i < info.layerCounts[layer]; ++i) {
       if (counted % kTilesPerTriple == 0) startLayer = layer;
-      if (++counted % kTilesPerTriple != 0) continue;
-      const auto distance = static_cast<float>(layer - startLayer);
-      if (!info.diffList.empty()) info.ratioDiff += std::abs(info.diffList.back() - distance);
-      info.diffList.push_back(distance);
-      info.diff += distance;
+      if (++counted % kTilesPerTriple == 0) onTriple(static_cast<float>(layer - startLayer));
     }
   }
+}
+
+// Sums the distances and how unevenly they run, and keeps them.
+void CalculateFillTypeDifficulty(FillTypeInfo& info) {
+  ForEachTriple(info, [&info](float distance) {
+    if (!info.diffList.empty()) info.ratioDiff += std::abs(info.diffList.back() - distance);
+    info.diffList.push_back(distance);
+    info.diff += distance;
+  });
+}
+
+// The same sums for a candidate, which is compared and dropped, so its distances are not kept.
+void MeasureCandidate(FillTypeInfo& candidate) {
+  std::optional<float> previous;
+  ForEachTriple(candidate, [&](float distance) {
+    if (previous) candidate.ratioDiff += std::abs(*previous - distance);
+    previous = distance;
+    candidate.diff += distance;
+  });
 }
 
 // One attempt: hands the layers' positions out to the kinds, one kind after another.
@@ -109,7 +126,7 @@ class LayerAllotter {
       ++candidate.layerCounts[span.top];
       ++candidate.layerCounts[span.bottom];
       NewHandleFillTypeLayerCount(candidate, span.groupCount * kTilesPerTriple - 2);
-      CalculateFillTypeDifficulty(candidate);
+      MeasureCandidate(candidate);
     }
     ListSort(candidates, [&](const FillTypeInfo& candidate) { return std::abs(candidate.diff - targetDiff); });
     candidates.resize(kFinalists);
