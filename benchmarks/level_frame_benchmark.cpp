@@ -3,7 +3,6 @@
 #include "engine/draw/draw_list.h"
 #include "engine/draw/draw_order.h"
 #include "game/app/dev_progress.h"
-#include "game/data/map/game_map_data_manager.h"
 #include "game/play/props/prop_refresh_handle.h"
 #include "game/play/window/game_window.h"
 #include "tests/support/board_fixture.h"
@@ -15,13 +14,7 @@ namespace {
 class LargestLevel : public tests::BoardFixture {
  public:
   LargestLevel() {
-    StartPrepared([] {
-      const auto tiles = [](const MapGameLevelConfig& level) {
-        return LevelDealer::ReadLayout(TileGameType::Normal, level.FillId).level_parts(0).tiles_size();
-      };
-      DevProgress::PrepareLevel(
-          std::ranges::max(GameMapDataManager::Instance().GetMapGameLevelConfig(), {}, tiles).LevelId);
-    });
+    StartPrepared([] { DevProgress::PrepareLevel(BoardFixture::LargestLevel()); });
   }
 
   // Update, layout and draw list.

@@ -3,6 +3,7 @@
 #include "tests/driver/board_player.h"
 #include "tests/driver/brain_solver.h"
 #include "tests/driver/commands.h"
+#include "tests/driver/targets.h"
 
 namespace tests {
 namespace {
@@ -37,12 +38,26 @@ void ExpectBar(Driver& driver, int count) {
   }
 }
 
+// A finger on the part of a covered tile that shows. The tile must look covered too.
+void TapCovered(Driver& driver) {
+  for (TileItemHandle* tile : AwaitBoard(driver).CoveredTiles()) {
+    const auto point = TapPoint(tile->GetNode());
+    if (!point) continue;
+    if (const float shade = tile->tra_tileRoot->At<Image>("shadow").Alpha(); shade < 1) {
+      throw DriverFailure(fmt::format("covered tile {} is not dimmed: its shade is {}", tile->tileNumber, shade));
+    }
+    return driver.Click(*point);
+  }
+  throw DriverFailure("no covered tile shows");
+}
+
 }  // namespace
 
 void AddBoardCommands(Commands& commands, Driver& driver) {
   commands.Add("board", [&](const Arguments&) { Driver::Answer(Describe(AwaitBoard(driver)).dump()); });
   commands.Add("solve", [&](const Arguments&) { Solve(driver); });
   commands.Add("match COUNT", [&](const Arguments& arguments) { MakeTriples(driver, arguments.Integer(0)); });
+  commands.Add("tap-covered", [&](const Arguments&) { TapCovered(driver); });
   commands.Add("fill-bar COUNT", [&](const Arguments& arguments) { FillBar(driver, arguments.Integer(0)); });
   commands.Add("expect-bar COUNT", [&](const Arguments& arguments) { ExpectBar(driver, arguments.Integer(0)); });
 }

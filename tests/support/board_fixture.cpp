@@ -1,12 +1,16 @@
 #include "tests/support/board_fixture.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "framework/storage/local_prefs_helper.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
 #include "game/data/goods/user_asset_mgr.h"
 #include "game/data/ids/game_local_pref_keys.h"
+#include "game/data/map/game_map_data_manager.h"
 #include "game/data/user/user_cache_mgr.h"
+#include "game/levelgen/level_dealer.h"
 #include "game/play/window/game_window.h"
 
 namespace tests {
@@ -47,6 +51,13 @@ void BoardFixture::StartPrepared(Action prepare) {
   StartAt("under-test");
   AwaitBoard(driver);
   Settle();
+}
+
+int BoardFixture::LargestLevel() {
+  const auto tiles = [](const MapGameLevelConfig& level) {
+    return LevelDealer::ReadLayout(TileGameType::Normal, level.FillId).level_parts(0).tiles_size();
+  };
+  return std::ranges::max(GameMapDataManager::Instance().GetMapGameLevelConfig(), {}, tiles).LevelId;
 }
 
 int BoardFixture::Held(int goodsId) { return static_cast<int>(UserAssetMgr::Instance().GetAssetQuantity(goodsId)); }

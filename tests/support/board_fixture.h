@@ -13,6 +13,8 @@ class BoardFixture : public GameFixture {
   // of props. Both run until the board is at rest.
   void StartLevel(int level);
   void StartPrepared(engine::Action prepare);
+  // The map level whose layout has the most tiles.
+  static int LargestLevel();
 
   static ZtGame::TileItemManager& Board() { return *ZtGame::TileItemManager::Existing(); }
   static ZtGame::HandleSpecialTileManager& Special() { return *Board().handleSpecialTileManager; }

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/input/input.h"
 #include "framework/events/zt_event_center.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
@@ -73,6 +74,44 @@ TEST_F(BoardPlay, ACoveredTileIsDimmedAndRefusesTapsUntilItIsUncovered) {
   EXPECT_EQ(shade.Alpha(), 0);
   Tap(covered);
   EXPECT_EQ(Bar(), std::vector{covered.tileType});
+}
+
+TEST_F(BoardPlay, OnTheLargestBoardAPressAndATapAnswerInTheNextFrame) {
+  StartPrepared([] { DevProgress::PrepareLevel(LargestLevel()); });
+  TileItemHandle& tile = Tappable();
+  const Vec2 finger = tile.GetNode().ScreenPosition();
+  Input::Instance().PushDown(finger);
+  Step();
+  EXPECT_GT(tile.tra_tileRoot->Scale().x, 1);
+
+  Input::Instance().PushUp(finger);
+  Step();
+  ASSERT_EQ(tile.GetNode().Parent(), &Board().SlotAnchor(0));
+  const auto wayLeft = [&] { return glm::distance(tile.GetNode().LocalPosition(), Vec2{0, 3.7f}); };
+  const float afterOneFrame = wayLeft();
+  Step();
+  EXPECT_LT(wayLeft(), afterOneFrame);
+}
+
+TEST_F(BoardPlay, ATileLetGoWhileItGrowsShrinksOnlyOnceItHasGrown) {
+  constexpr float kPressedScale = 1.6f;
+  StartLevel(kPlainLevel);
+  TileItemHandle& tile = Tappable();
+  const auto scale = [&] { return tile.tra_tileRoot->Scale().x; };
+  Input::Instance().PushDown(tile.GetNode().ScreenPosition());
+  Step(2);
+  // Sliding off before letting go takes nothing.
+  Input::Instance().PushMove({0, 0});
+  Input::Instance().PushUp({0, 0});
+  float largest = 0;
+  for (int frame = 0; frame < Time::kFramesPerSecond / 2; ++frame) {
+    Step();
+    largest = std::max(largest, scale());
+  }
+  EXPECT_NEAR(largest, kPressedScale, 0.01f);
+  EXPECT_EQ(scale(), 1);
+  EXPECT_TRUE(Bar().empty());
+  EXPECT_TRUE(tile.TileIsCanClick(false));
 }
 
 TEST_F(BoardPlay, TapsOnEveryFrameOverflowTheAnchorsAndStillClear) {
