@@ -69,6 +69,7 @@ Commands AllCommands(Driver& driver) {
   AddCardFlipCommand(commands, driver);
   AddMonkeyCommand(commands, driver);
   AddBoardCommands(commands, driver);
+  AddFastTapCommand(commands, driver);
   AddPlayCommand(commands, driver);
   return commands;
 }

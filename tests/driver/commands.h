@@ -53,6 +53,7 @@ void AddInspectionCommands(Commands& commands, Driver& driver);
 void AddCardFlipCommand(Commands& commands, Driver& driver);
 void AddMonkeyCommand(Commands& commands, Driver& driver);
 void AddBoardCommands(Commands& commands, Driver& driver);
+void AddFastTapCommand(Commands& commands, Driver& driver);
 void AddPlayCommand(Commands& commands, Driver& driver);
 
 Commands AllCommands(Driver& driver);
