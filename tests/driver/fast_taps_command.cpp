@@ -17,12 +17,16 @@ constexpr Vec2 kSeat{0, 3.7f};
 constexpr float kSeatTolerance = 0.1f;
 constexpr int kPatienceFrames = static_cast<int>(Driver::kPatienceSeconds) * Time::kFramesPerSecond;
 
-// A free tile whose face waits in the bar, the more of it the better, so that the hurry goes on for a while.
+// A free tile whose face waits in the bar, else one with free partners, so that the hurry goes on for a while.
 TileItemHandle* HurriedChoice(const TileItemManager& board) {
   const TileList free = TappableTiles(board);
   if (free.empty()) return nullptr;
   const std::vector<int> bar = FacesOf(board.ValidBarTiles());
-  return *std::ranges::max_element(free, {}, [&](const auto& tile) { return std::ranges::count(bar, tile->tileType); });
+  const std::vector<int> offered = FacesOf(free);
+  const auto promise = [&](const TileItemHandle* tile) {
+    return std::pair(std::ranges::count(bar, tile->tileType), std::ranges::count(offered, tile->tileType));
+  };
+  return *std::ranges::max_element(free, {}, promise);
 }
 
 // A tap within one frame. False when nothing could be tapped in it.
