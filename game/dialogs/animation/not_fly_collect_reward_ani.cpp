@@ -9,8 +9,7 @@
 namespace ZtGame {
 namespace {
 
-// The template is made for a tile.
-constexpr float kParticleScale = 2;
+constexpr float kParticleScale = 100;
 constexpr int kParticleOrder = 150;
 constexpr float kParticleSeconds = 1.4f;
 

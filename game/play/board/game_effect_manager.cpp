@@ -17,6 +17,12 @@ namespace {
 constexpr std::array<Vec2, 5> kGoldBrokenPos{{{-24, 23}, {-24, -8.5f}, {12.5f, -30}, {14.5f, 3}, {22, 35}}};
 constexpr float kBoardBreakInterval = 0.08f;
 
+// The factors by which the effects' templates are scaled; the templates are authored for them.
+constexpr float kBoardEffectScale = 120;
+constexpr float kFoamBrokenScale = 0.5f;
+constexpr float kEightEffectScale = 0.8f;
+constexpr float kDesignScale = 1;
+
 }  // namespace
 
 void GameEffectManager::InitManager(TileItemManager& tileManager, Node& clickPar) {
@@ -34,7 +40,7 @@ Node& GameEffectManager::TakeFromPool(std::string_view name, Node& parent) {
   return node;
 }
 
-Node& GameEffectManager::PlayTileEffectBase(std::string_view name, Node& parent, float time, Vec2 point, float scale) {
+Node& GameEffectManager::PlayTileEffectBase(std::string_view name, Node& parent, float time, float scale, Vec2 point) {
   Node& effect = TakeFromPool(name, parent);
   effect.SetLocalPosition(point);
   effect.SetScale(scale);
@@ -46,7 +52,7 @@ Node& GameEffectManager::PlayTileEffectBase(std::string_view name, Node& parent,
 }
 
 void GameEffectManager::PlayTileBroken(Node& parent, Vec2 point) {
-  PlayTileEffectBase("tileBroken", parent, 1.8f, point);
+  PlayTileEffectBase("tileBroken", parent, 1.8f, kBoardEffectScale, point);
 }
 
 Task<> GameEffectManager::PlayTileBroken() {
@@ -62,40 +68,52 @@ Task<> GameEffectManager::PlayTileBroken() {
 }
 
 void GameEffectManager::PlayTileMagent(Node& parent, Vec2 point, float scale, float time) {
-  PlayTileEffectBase("BoosterEffect", parent, time, point, scale);
+  PlayTileEffectBase("BoosterEffect", parent, time, scale, point);
 }
 
 void GameEffectManager::PlayGoldBroken(Node& parent, int stepsLeft) {
-  PlayTileEffectBase("GoldBroken", parent, 1.5f,
+  PlayTileEffectBase("GoldBroken", parent, 1.5f, kBoardEffectScale,
                      kGoldBrokenPos[std::clamp<int>(stepsLeft, 0, kGoldBrokenPos.size() - 1)]);
 }
 
-Node& GameEffectManager::PlayGoldTrails(Node& parent) { return PlayTileEffectBase("GoldTrails", parent, 1.2f); }
-
-void GameEffectManager::PlayGoldClick(Node& parent) { PlayTileEffectBase("GoldClick", parent, 0.5f); }
-
-void GameEffectManager::PlayGoldCollect(Node& parent) { PlayTileEffectBase("GoldCollect", parent, 0.5f); }
-
-void GameEffectManager::PlayShellBroken(Node& parent, Vec2 point) {
-  PlayTileEffectBase("shellBroken", parent, 1.2f, point);
+Node& GameEffectManager::PlayGoldTrails(Node& parent) {
+  return PlayTileEffectBase("GoldTrails", parent, 1.2f, kBoardEffectScale);
 }
 
-void GameEffectManager::PlayFoamBroken(Node& parent) { PlayTileEffectBase("FoamBroken", parent, 1.5f); }
+void GameEffectManager::PlayGoldClick(Node& parent) {
+  PlayTileEffectBase("GoldClick", parent, 0.5f, kBoardEffectScale);
+}
 
-void GameEffectManager::PlaySeaweekBroken(Node& parent) { PlayTileEffectBase("WaterGrassBroken", parent, 1.5f); }
+void GameEffectManager::PlayGoldCollect(Node& parent) {
+  PlayTileEffectBase("GoldCollect", parent, 0.5f, kBoardEffectScale);
+}
+
+void GameEffectManager::PlayShellBroken(Node& parent, Vec2 point) {
+  PlayTileEffectBase("shellBroken", parent, 1.2f, kBoardEffectScale, point);
+}
+
+void GameEffectManager::PlayFoamBroken(Node& parent) {
+  PlayTileEffectBase("FoamBroken", parent, 1.5f, kFoamBrokenScale);
+}
+
+void GameEffectManager::PlaySeaweekBroken(Node& parent) {
+  PlayTileEffectBase("WaterGrassBroken", parent, 1.5f, kBoardEffectScale);
+}
 
 void GameEffectManager::PlayAddBroken() {
-  PlayTileEffectBase("AddBroken", tileManager_->SlotAnchor(kEighthSlot), 1.4f);
+  PlayTileEffectBase("AddBroken", tileManager_->SlotAnchor(kEighthSlot), 1.4f, kBoardEffectScale);
 }
 
 void GameEffectManager::PlayEightEffect(Node& parent, Vec2 point) {
-  PlayTileEffectBase("PetEffectPlus1", parent, 0.3f, point, 0.8f);
+  PlayTileEffectBase("PetEffectPlus1", parent, 0.3f, kEightEffectScale, point);
 }
 
-Node& GameEffectManager::GetMatchEffect(Node& parent) { return PlayTileEffectBase("MatchEffect", parent, 2, {13, 35}); }
+Node& GameEffectManager::GetMatchEffect(Node& parent) {
+  return PlayTileEffectBase("MatchEffect", parent, 2, kDesignScale, {13, 35});
+}
 
 float GameEffectManager::PlayCollectReward(const RewardItemCfg& reward, GameWindow& window) {
-  Node& icon = PlayTileEffectBase("CollectRewardItem", *window.object_CollectBox, 2);
+  Node& icon = PlayTileEffectBase("CollectRewardItem", *window.object_CollectBox, 2, kDesignScale);
   return icon.GetOrAdd<CollectRewardItem>().InitUI(reward, window);
 }
 

@@ -49,7 +49,7 @@ class GameEffectManager : public ComponentSingleton<GameEffectManager> {
   }
 
  private:
-  Node& PlayTileEffectBase(std::string_view name, Node& parent, float time, Vec2 point = Vec2{0}, float scale = 1);
+  Node& PlayTileEffectBase(std::string_view name, Node& parent, float time, float scale, Vec2 point = Vec2{0});
   // A hidden instance of the template under `parent`.
   Node& TakeFromPool(std::string_view name, Node& parent);
   Node& MakePageNode();

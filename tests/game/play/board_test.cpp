@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "framework/events/zt_event_center.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
@@ -12,6 +13,7 @@
 #include "game/data/zt_event_type.h"
 #include "game/dialogs/result/challenge/challenge_entry.h"
 #include "game/levelgen/game_scene_config_mgr.h"
+#include "game/play/board/game_effect_manager.h"
 #include "game/play/props/prop_rules.h"
 #include "game/play/special/tile_item_handle_shell.h"
 #include "game/play/special/tile_item_handle_squid.h"
@@ -279,6 +281,39 @@ TEST_F(BoardPlay, ALevelWithoutARowIsReportedAndCanBeLeft) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Level 9999 cannot be built")));
   Tap(*Find("Button_Set"));
   EXPECT_TRUE(Find("imgContactUs"));
+}
+
+// Code scales each effect by a factor of its own, and the template makes up for it.
+TEST_F(BoardPlay, EffectsAreDrawnAtTheSizeTheyAreMadeForAlsoWhenTheirPoolHandsThemOutAgain) {
+  using Play = void (*)(GameEffectManager&, Node&);
+  struct Case {
+    std::string_view name;
+    Play play;
+    float drawn;  // against the node at which it plays
+  };
+  const Case cases[] = {
+      {"tileBroken", [](GameEffectManager& effects, Node& at) { effects.PlayTileBroken(at); }, 1},
+      {"GoldBroken", [](GameEffectManager& effects, Node& at) { effects.PlayGoldBroken(at, 0); }, 1},
+      {"GoldTrails", [](GameEffectManager& effects, Node& at) { effects.PlayGoldTrails(at); }, 1},
+      {"GoldClick", [](GameEffectManager& effects, Node& at) { effects.PlayGoldClick(at); }, 1},
+      {"GoldCollect", [](GameEffectManager& effects, Node& at) { effects.PlayGoldCollect(at); }, 1},
+      {"shellBroken", [](GameEffectManager& effects, Node& at) { effects.PlayShellBroken(at, {0, 0}); }, 1},
+      {"FoamBroken", [](GameEffectManager& effects, Node& at) { effects.PlayFoamBroken(at); }, 1},
+      {"WaterGrassBroken", [](GameEffectManager& effects, Node& at) { effects.PlaySeaweekBroken(at); }, 1},
+      {"PetEffectPlus1", [](GameEffectManager& effects, Node& at) { effects.PlayEightEffect(at, {0, 0}); }, 0.8f},
+  };
+  StartLevel(kPlainLevel);
+  Node& tile = Tappable().GetNode();
+  for (const int round : {1, 2}) {
+    for (const Case& effect : cases) {
+      effect.play(GameEffectManager::Instance(), tile);
+      const Node& particles = Find(effect.name)->GetInChildren<ParticleSystem>()->GetNode();
+      EXPECT_NEAR(particles.WorldScale().x / tile.WorldScale().x, effect.drawn, 1e-4f)
+          << effect.name << " in round " << round;
+    }
+    // Every effect has hidden itself by then, and waits in its pool.
+    StepSeconds(2);
+  }
 }
 
 class GoldPlay : public BoardPlay {

@@ -26,6 +26,7 @@ constexpr float kResultDelay = 0.32f;
 constexpr float kShrinkScale = 0.33f;
 constexpr float kShrinkSeconds = 0.1f;
 constexpr float kShrinkStagger = 0.02f;
+constexpr float kEffectScale = 120;
 constexpr float kEffectSeconds = 1.6f;
 
 // A card's name starts with its column: "1_4".
@@ -137,6 +138,7 @@ void FlopSmallGameView::OnRemoveSameCardId(const std::vector<int>& ids) {
 void FlopSmallGameView::Shatter(Node& card) {
   card.Destroy();
   Node& effect = Instantiate("floptileBroken", *tray_);
+  effect.SetScale(kEffectScale);
   effect.SetLocalPosition(card.LocalPosition());
   DelayedCall(effect, kEffectSeconds, [&effect] { effect.Destroy(); });
 }
