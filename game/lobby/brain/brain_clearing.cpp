@@ -15,7 +15,9 @@ namespace ZtGame {
 namespace {
 
 constexpr float kShardSeconds = 1.2f;
+constexpr float kShardScale = 128;
 constexpr float kStarSeconds = 1;
+constexpr float kStarScale = 1;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlightLift = 0.1f;  // in world units
 constexpr float kCountSeconds = 0.3f;
@@ -23,8 +25,8 @@ constexpr float kCountSeconds = 0.3f;
 }  // namespace
 
 Node& BrainClearing::Shatter(const Node& tile) {
-  PlayTileEffectBase(tile.WorldPosition(), "BrainTileBrokenEffect", kShardSeconds);
-  return PlayTileEffectBase(tile.WorldPosition(), "BrainFlyStar", kStarSeconds);
+  PlayTileEffectBase(tile.WorldPosition(), "BrainTileBrokenEffect", kShardSeconds, kShardScale);
+  return PlayTileEffectBase(tile.WorldPosition(), "BrainFlyStar", kStarSeconds, kStarScale);
 }
 
 void BrainClearing::FlyToBar(Node& star, BrainColour colour, Action onArrival) {
@@ -52,11 +54,13 @@ void BrainClearing::Collect(BrainColour colour, int removed, int total) {
 
 Node& BrainClearing::Bar(BrainColour colour) const { return GetNode().At("Top").At(NameOf(colour)); }
 
-Node& BrainClearing::PlayTileEffectBase(Vec2 worldPosition, const std::string& effectName, float showTime) {
+Node& BrainClearing::PlayTileEffectBase(Vec2 worldPosition, const std::string& effectName, float showTime,
+                                        float scale) {
   std::vector<Ref<Node>>& pool = effectDic_[effectName];
   const auto free = std::ranges::find_if(pool, [](const Ref<Node>& copy) { return !copy->IsActiveSelf(); });
   Node& effect = free != pool.end() ? **free : *pool.emplace_back(Instantiate(effectName, GetNode().At("EffectPar")));
   effect.SetWorldPosition(worldPosition);
+  effect.SetScale(scale);
   effect.SetActive(true);
   effect.GetOrAdd<SetAnimationHideTime>().SetHideTime(showTime);
   return effect;

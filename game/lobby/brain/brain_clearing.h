@@ -22,7 +22,7 @@ class BrainClearing : public Component {
 
  private:
   Node& Bar(BrainColour colour) const;
-  Node& PlayTileEffectBase(Vec2 worldPosition, const std::string& effectName, float showTime);
+  Node& PlayTileEffectBase(Vec2 worldPosition, const std::string& effectName, float showTime, float scale);
 
   // The copies of each effect; one that has hidden itself is free.
   NameMap<std::vector<Ref<Node>>> effectDic_;
