@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/pointer_listener.h"
+#include "engine/particles/particle_system.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/game_audio_manager.h"
@@ -28,6 +29,8 @@ constexpr float kShrinkSeconds = 0.1f;
 constexpr float kShrinkStagger = 0.02f;
 constexpr float kEffectScale = 120;
 constexpr float kEffectSeconds = 1.6f;
+// Above the view's own canvas, which opens at the first dialog grade.
+constexpr int kEffectOrder = 150;
 
 // A card's name starts with its column: "1_4".
 std::size_t ColumnOf(const Node& card) { return card.Name().front() - '0'; }
@@ -140,6 +143,7 @@ void FlopSmallGameView::Shatter(Node& card) {
   Node& effect = Instantiate("floptileBroken", *tray_);
   effect.SetScale(kEffectScale);
   effect.SetLocalPosition(card.LocalPosition());
+  ParticleSystem::SetSorting(effect, kEffectOrder);
   DelayedCall(effect, kEffectSeconds, [&effect] { effect.Destroy(); });
 }
 
