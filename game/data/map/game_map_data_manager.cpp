@@ -35,11 +35,11 @@ std::string CountryGroup() {
 }
 
 // The group's own levels, followed by the default levels beyond them.
-std::vector<MapGameLevelConfig> MergedLevelTable(const std::string& group) {
-  const auto own = LevelTableOf(group);
+std::vector<MapGameLevelConfig> MergedLevelTable(std::span<const MapGameLevelConfig> own,
+                                                 std::span<const MapGameLevelConfig> fallback) {
   std::vector<MapGameLevelConfig> rows(own.begin(), own.end());
   const int lastOwn = rows.empty() ? 0 : std::ranges::max(rows, {}, &MapGameLevelConfig::LevelId).LevelId;
-  for (const MapGameLevelConfig& row : LevelTableOf(StrCountry::Country_default)) {
+  for (const MapGameLevelConfig& row : fallback) {
     if (row.LevelId > lastOwn) rows.push_back(row);
   }
   return rows;
@@ -81,10 +81,12 @@ void GameMapDataManager::Initialize() { CheckWhetherOrNotDoubleStarTimeOut(Cache
 
 std::span<const MapGameLevelConfig> GameMapDataManager::GetMapGameLevelConfig() {
   const std::string group = CountryGroup();
-  if (group == StrCountry::Country_default) return LevelTableOf(group);
-  const auto merged = mergedTables_.find(group);
-  if (merged != mergedTables_.end()) return merged->second;
-  return mergedTables_[group] = MergedLevelTable(group);
+  const auto fallback = LevelTableOf(StrCountry::Country_default);
+  if (group == StrCountry::Country_default) return fallback;
+  const auto own = LevelTableOf(group);
+  const auto [merged, isNew] = mergedTables_.try_emplace({own.data(), fallback.data()});
+  if (isNew) merged->second = MergedLevelTable(own, fallback);
+  return merged->second;
 }
 
 const MapGameLevelConfig* GameMapDataManager::GetMapGameLevelConfig(int levelId) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/singleton.h"
@@ -100,7 +101,10 @@ class GameMapDataManager : public engine::Singleton<GameMapDataManager> {
 
  private:
   int enterLevelId_ = 0;
-  std::map<std::string, std::vector<MapGameLevelConfig>> mergedTables_;  // by country group
+  // Merged level tables by the two tables that they were built from. A hot update decodes the tables anew, at new
+  // addresses, and every table is kept for good, so an address names one version; callers keep pointers to rows.
+  using SourceTables = std::pair<const MapGameLevelConfig*, const MapGameLevelConfig*>;
+  std::map<SourceTables, std::vector<MapGameLevelConfig>> mergedTables_;
 };
 
 }  // namespace ZtGame

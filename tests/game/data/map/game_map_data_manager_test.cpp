@@ -1,9 +1,12 @@
 #include "game/data/map/game_map_data_manager.h"
 
+#include "framework/config/config_manager.h"
+#include "framework/startup/global_info.h"
 #include "framework/storage/local_prefs_helper.h"
 #include "game/data/map/feature_data_manager.h"
 #include "game/data/pets/pet_data_manager.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "schemas/game_sync.pb.h"
 #include "tests/support/progress_fixture.h"
 
@@ -34,6 +37,26 @@ TEST_F(MapProgress, ACountryTableOverridesTheFirstLevelsAndUnknownCountriesShare
     ASSERT_EQ(std::ssize(levels), kLevelCount) << country;
     EXPECT_EQ(levels[0].FillId, fillId) << country;
     EXPECT_EQ(levels[2].LevelId, 3) << country;
+  }
+}
+
+// A hot update installs new tables mid-game and clears the table cache; every group must then play the new rows.
+TEST_F(MapProgress, ACountryTableFollowsAHotUpdate) {
+  WriteTable("map_gamelevel_br", R"([{"LevelId": 1, "FillId": 71}])");
+  LocalPrefsHelper::SetString("abtest_country", "br");
+  ASSERT_EQ(Map().GetMapGameLevelConfig()[0].FillId, 71);
+
+  const std::filesystem::path hot = DataDir() / "hot";
+  platform::WriteFileAtomically(hot / "map_gamelevel_br.json", R"([{"LevelId": 1, "FillId": 81}])");
+  platform::WriteFileAtomically(hot / "map_gamelevel_default.json",
+                                R"([{"LevelId": 1}, {"LevelId": 2, "FillId": 82}])");
+  ZtFramework::GlobalInfo::Instance().UnzipGameConfigLocalPath = hot.string();
+  ZtFramework::ConfigManager::Instance().Clear();
+  for (const std::string country : {"br", "default"}) {
+    LocalPrefsHelper::SetString("abtest_country", country);
+    const auto levels = Map().GetMapGameLevelConfig();
+    EXPECT_EQ(levels[0].FillId, country == "br" ? 81 : 0) << country;
+    EXPECT_EQ(levels[1].FillId, 82) << country;
   }
 }
 
