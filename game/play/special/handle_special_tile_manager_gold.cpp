@@ -168,8 +168,6 @@ Task<> HandleSpecialTileManager::PlayGoldTileMove(Ref<TileItemHandle> tile) {
   const Vec2 from = tile->GetNode().WorldPosition();
   const Vec2 to = gameWindow->tra_CollectGold->WorldPosition();
   gold->SetName("gold");
-  gold->Require<Image>().SetSprite("gold_coin");
-  gold->Require<Image>().SetNativeSize();
   gold->SetWorldPosition(from);
   gold->Add<Canvas>().SetSortingOrder(kFlightOrder);
   gold->SetActive(true);

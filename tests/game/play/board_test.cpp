@@ -365,6 +365,21 @@ TEST_F(GoldPlay, FreeGoldCrumblesWithTapsAndEnoughOfItPaysOnce) {
   EXPECT_FALSE(Special().gameCollectEvent);
 }
 
+TEST_F(GoldPlay, CollectedGoldFliesAsTheTileShowedIt) {
+  StartGoldLevel(MagicWandId);
+  TileItemHandle& tile = Tappable();
+  tile.goldStepCount = 2;
+  tile.UpdateGold(true);
+  const std::string shown = tile.image_gold->GetSprite()->name;
+  ASSERT_EQ(shown, fmt::format("battle_icon_gold_{}_2", Special().gameCollectEvent->StepCount));
+  Tap(tile);
+
+  const Node* flying = Board().tra_clickPar->Find("gold");
+  ASSERT_TRUE(flying);
+  EXPECT_EQ(flying->Require<Image>().GetSprite()->name, shown);
+  EXPECT_EQ(flying->Size(), tile.image_gold->GetNode().Size());
+}
+
 TEST_F(GoldPlay, GoldForMoreTilesThanTheBoardOffersGildsEveryTileThatCanCarryIt) {
   StartGoldLevel(MagicWandId);
   Special().gameCollectEvent->Count = 1000;
