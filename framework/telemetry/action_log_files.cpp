@@ -45,8 +45,12 @@ void ActionLogFiles::WriteCache(const Batch& batch) const {
   platform::WriteFileAtomically(cache_, batch.SerializeAsString());
 }
 
-void ActionLogFiles::MoveCacheToUpload(const Batch& batch) const {
+void ActionLogFiles::WriteUpload(const Batch& batch) const {
   platform::WriteFileAtomically(upload_, batch.SerializeAsString());
+}
+
+void ActionLogFiles::MoveCacheToUpload(const Batch& batch) const {
+  WriteUpload(batch);
   std::filesystem::remove(cache_);
 }
 

@@ -28,6 +28,7 @@ class ActionLogFiles {
   std::optional<Batch> ReadUpload() const;
 
   void WriteCache(const Batch& batch) const;
+  void WriteUpload(const Batch& batch) const;
   // Makes `batch`, read from the cache file, the upload file. An interruption may repeat entries but loses none.
   void MoveCacheToUpload(const Batch& batch) const;
   void DeleteUpload() const;

@@ -60,10 +60,17 @@ void SendIfOpen(const google::protobuf::MessageLite& request, std::uint32_t mess
   if (link && link->IsOpened()) link->SendRequest(request, messageNo);
 }
 
-// The unacknowledged batch of this session, or else the cache file, which then replaces a batch of another session.
-std::optional<ActionLogFiles::Batch> NextBatch(const ActionLogFiles& files, int guid) {
+// The batch to send next. An unacknowledged batch goes first: as it is within its own session, and under this one when
+// it is left from another, such as an earlier run of the game that quit before the answer came. Only a batch that the
+// server refused while granting a new session is given up, for the entries of the cache file.
+std::optional<ActionLogFiles::Batch> NextBatch(const ActionLogFiles& files, int guid, bool refused) {
   std::optional<ActionLogFiles::Batch> batch = files.ReadUpload();
   if (batch && batch->guid() == guid) return batch;
+  if (batch && !refused) {
+    batch->set_guid(guid);
+    files.WriteUpload(*batch);
+    return batch;
+  }
   const bool hadCache = files.CacheSize().has_value();
   batch = files.ReadCache();
   if (batch) {
@@ -169,7 +176,10 @@ void MTOperationManager::UploadActionLog() {
       files.DeleteBoth();
       AddNewLogLost(*size);
     }
-    if (const auto batch = NextBatch(files, uploadGuid_)) SendIfOpen(*batch, MessageNo::GR_ASSIST_UPLOAD_LOG);
+    if (const auto batch = NextBatch(files, uploadGuid_, uploadRefused_)) {
+      uploadRefused_ = false;
+      SendIfOpen(*batch, MessageNo::GR_ASSIST_UPLOAD_LOG);
+    }
   });
 }
 
@@ -196,7 +206,8 @@ void MTOperationManager::OnUploadResponse(const std::string& payload) {
   if (!answer.ParseFromString(payload)) return;
   uploadGuid_ = answer.guid();
   FollowServerClock(answer.time_stamp());
-  if (answer.code() == MessageNo::kCommSucc) WithFiles([](const ActionLogFiles& files) { files.DeleteUpload(); });
+  uploadRefused_ = answer.code() != MessageNo::kCommSucc;
+  if (!uploadRefused_) WithFiles([](const ActionLogFiles& files) { files.DeleteUpload(); });
 }
 
 DateTime MTOperationManager::FollowServerClock(int unixSeconds) {

@@ -78,6 +78,7 @@ class MTOperationManager : public engine::Singleton<MTOperationManager>, public 
   platform::TimeSpan serverAhead_;  // The server's local time minus the client's universal time.
   bool sessionGranted_ = false;
   int uploadGuid_ = 0;
+  bool uploadRefused_ = false;  // The server refused the batch that was sent last.
 };
 
 }  // namespace ZtFramework

@@ -44,13 +44,14 @@ class ActionLogTest : public LinkFixture {
     peer.On(number, [answer](const std::string&) { return answer.SerializeAsString(); });
   }
 
-  void Connect(int sessionCode = 0) {
-    AnswerWith<my::log::GetActionLogDataResp>(GR_ASSIST_GET_LOG_DATA, sessionCode, 5);
+  void Connect(int sessionCode = 0, int sessionGuid = 5) {
+    AnswerWith<my::log::GetActionLogDataResp>(GR_ASSIST_GET_LOG_DATA, sessionCode, sessionGuid);
     GlobalInfo::Instance().MTAssistServer = PeerAddress();
+    const std::size_t asked = peer.PayloadsOf(GR_ASSIST_GET_LOG_DATA).size();
     link = Scene().AddChild("MT").Add<AssistClient>();
     Manager().InitServer();
     Step();
-    ASSERT_TRUE(UntilPeerHas(GR_ASSIST_GET_LOG_DATA) && Settle(*link));
+    ASSERT_TRUE(UntilPeerHas(GR_ASSIST_GET_LOG_DATA, asked + 1) && Settle(*link));
   }
 
   void LogAndUpload(int operation) {
@@ -115,6 +116,39 @@ TEST_F(ActionLogTest, RepeatsARefusedBatchUntilTheServerMovesOn) {
   EXPECT_THAT(Operations(Last<Batch>(GR_ASSIST_UPLOAD_LOG)), ElementsAre(11));
   LogAndUpload(13);
   EXPECT_THAT(Operations(Last<Batch>(GR_ASSIST_UPLOAD_LOG)), ElementsAre(12, 13));
+}
+
+// A run that quits before its last batch is acknowledged leaves it in the upload file. The next run is granted another
+// session, and sends that batch under it before its own entries; the server tells a repeat by the entries' ids.
+TEST_F(ActionLogTest, SendsTheUnacknowledgedBatchOfAnEarlierRunFirst) {
+  std::vector<int> acknowledged;
+  const auto acknowledgeUnder = [&](int guid) {
+    peer.On(GR_ASSIST_UPLOAD_LOG, [&acknowledged, guid](const std::string& payload) {
+      Batch batch;
+      batch.ParseFromString(payload);
+      std::ranges::copy(Operations(batch), std::back_inserter(acknowledged));
+      my::log::UploadActionLogResp answer;
+      answer.set_guid(guid);
+      return answer.SerializeAsString();
+    });
+  };
+  acknowledgeUnder(5);
+  Connect();
+  LogAndUpload(11);
+  peer.On(GR_ASSIST_UPLOAD_LOG, [](const std::string&) { return std::nullopt; });
+  Manager().LogEvent(12);
+  LogAndUpload(13);
+
+  Restart();
+  GlobalInfo::Instance().UniqueUserID = 42;
+  acknowledgeUnder(8);
+  Connect(0, /*sessionGuid=*/8);
+  LogAndUpload(14);
+  EXPECT_EQ(Last<Batch>(GR_ASSIST_UPLOAD_LOG).guid(), 8);
+  EXPECT_THAT(acknowledged, ElementsAre(11, 12, 13));
+  LogAndUpload(15);
+  EXPECT_THAT(acknowledged, ElementsAre(11, 12, 13, 14, 15));
+  EXPECT_FALSE(Upload() || Cache());
 }
 
 TEST_F(ActionLogTest, AsksAgainInsteadOfUploadingWhileNoSessionIsGranted) {
