@@ -40,12 +40,6 @@ void OpenDoubleStarWindow() {
   UserCacheMgr::Instance().SetDoubleStarEndTime((platform::Now() + platform::TimeSpan::FromMinutes(2)).ToBinary());
 }
 
-void ShowSwimmingPet() {
-  Node& scene = World::Instance().Scene();
-  for (const char* creature : {"Mascot", "Fish", "Puffer", "Turtle"}) scene.At("Scenery").At(creature).SetActive(false);
-  Instantiate("SwimmingPet", scene.At("MapContainer"));
-}
-
 }  // namespace
 
 void RegisterHome() {
@@ -58,7 +52,7 @@ void RegisterHome() {
 
   DevScreens& screens = DevScreens::Instance();
   screens.Add({.Name = "home-double-star", .Prepare = OpenDoubleStarWindow});
-  screens.Add({.Name = "home-swimming-pet", .Prepare = DevProgress::HatchPet, .Open = ShowSwimmingPet});
+  screens.Add({.Name = "home-swimming-pet", .Prepare = DevProgress::HatchPet});
   screens.Add("home-pages", [] {
     Instantiate("LobbyPages", World::Instance().Scene());
     AddPreviewExit();

@@ -25,7 +25,7 @@ TEST_F(HomeScene, HidesTheHatchingIconWithoutAnEgg) {
 
 TEST_F(HomeScene, LetsALaterBattlePetSwimTurnAndAskForFood) {
   StartAt("home");
-  const Node& holder = Instantiate("SwimmingPet", Scene()).At("holder");
+  const Node& holder = *Find("SwimmingPet/holder");
   Step();
   EXPECT_FALSE(Find("swimingPet"));
   DevProgress::HatchPet();
@@ -49,7 +49,8 @@ TEST_F(HomeScene, FeedingTheSwimmingPetStopsAtTheLastBoxOfTheDay) {
   record.set_currentclaimcount(row.TreasureBoxMaxClaimCount - 1);
   // Whichever food it wishes for.
   for (const int food : {9001, 9002, 9003}) pets.GotFood(food, 5);
-  const Node& holder = Instantiate("SwimmingPet", Scene()).At("holder");
+  ZtEventCenter::Instance().PostEvent(ZtEventType::E_NOTIFY_PET_DATA_UPDATE);
+  const Node& holder = *Find("SwimmingPet/holder");
   // It comes in from beyond the left edge.
   ASSERT_TRUE(RunUntil([&holder] { return holder.ScreenPosition().x > kDesignSize.x / 2; }));
 
