@@ -91,8 +91,10 @@ struct ToChallengeLobbySceneData final : ISceneData {
   EventDataCollectionUserAsset SuccessData;  // the won level's goods
 };
 
+// Goes to the card-flip lobby but is filed under the challenge lobby's key, which takes no record of this type. No
+// scene reads one for the card-flip lobby.
 struct ToFlopLobbySceneData final : ISceneData {
-  EnumSceneName Name() const override { return EnumSceneName::LobbyFlop; }
+  EnumSceneName Name() const override { return EnumSceneName::LobbyChallenge; }
 };
 
 }  // namespace ZtGame

@@ -4,9 +4,11 @@
 #include "framework/ui/dialogs/popup_mgr.h"
 #include "game/app/dev_progress.h"
 #include "game/app/dev_screens.h"
+#include "game/app/scenes/go_to_scene.h"
 #include "game/data/activities/activity_data_manager.h"
 #include "game/lobby/activities/card_flip/flop_activity_view.h"
 #include "game/lobby/activities/card_flip/flop_game_node_view.h"
+#include "game/lobby/activities/card_flip/flop_lobby.h"
 #include "game/lobby/activities/daily_bonus/dialog_dialy_bonus_activity.h"
 #include "game/lobby/activities/save_fish/save_fish_week_screens.h"
 
@@ -32,7 +34,7 @@ void OpenCardFlip() { PopupMgr::Instance().Open<FlopActivityView>(); }
 }  // namespace
 
 void RegisterActivities() {
-  ComponentRegistry::Instance().Add<FlopGameNodeView, DialogFanFanActivity>();
+  ComponentRegistry::Instance().Add<FlopGameNodeView, DialogFanFanActivity, FlopLobby>();
   DevScreens& screens = DevScreens::Instance();
   screens.Add({.Name = "daily-bonus",
                .Prepare = [] { Unlock(EnumActivityName::DailyBouns); },
@@ -40,6 +42,7 @@ void RegisterActivities() {
   screens.Add({.Name = "card-flip", .Prepare = EarnEveryTicket, .Open = OpenCardFlip});
   screens.Add("card-flip-no-tickets", OpenCardFlip);
   screens.Add("card-flip-rules", [] { PopupMgr::Instance().Open<DialogFanFanActivity>(); });
+  screens.Add("card-flip-lobby", [] { GoToScene::ToFlopLobbyScene({}); });
   RegisterSaveFishWeekScreens();
 }
 

@@ -81,5 +81,20 @@ TEST_F(SceneRecords, AChangeFilesItsRecordAtOnceAndIsAnnouncedInALaterFrame) {
                                     FieldsAre(EnumSceneName::LobbyHome, 1)));
 }
 
+// Only the challenge lobby reads that key, and it takes no record of this type.
+TEST_F(SceneRecords, TheCardFlipLobbysRecordIsFiledUnderTheChallengeLobbysKey) {
+  GoToScene::ToChallengeLobbyScene({});
+  ToFlopLobbySceneData flop;
+  flop.SetLevelId("9");
+  GoToScene::ToFlopLobbyScene(flop);
+  EXPECT_EQ(Filed(EnumSceneName::LobbyChallenge)->LevelId(), "9");
+  EXPECT_FALSE(SceneDataTunnel::Instance().PullData<ToChallengeLobbySceneData>(EnumSceneName::LobbyChallenge));
+  EXPECT_FALSE(Filed(EnumSceneName::LobbyFlop));
+
+  Step();
+  EXPECT_THAT(changes_,
+              ElementsAre(FieldsAre(EnumSceneName::LobbyChallenge, 0), FieldsAre(EnumSceneName::LobbyFlop, 0)));
+}
+
 }  // namespace
 }  // namespace ZtGame
