@@ -164,10 +164,13 @@ Task<> HandleSpecialTileManager::FlyGold(Ref<TileItemHandle> tile, Rewards grant
 Task<> HandleSpecialTileManager::PlayGoldTileMove(Ref<TileItemHandle> tile) {
   GameEffectManager& effects = GameEffectManager::Instance();
   effects.PlayGoldClick(tile->GetNode());
-  const Ref<Node> gold = tile->image_gold->GetNode().Clone(*tileItemManager->tra_clickPar);
+  const Node& shown = tile->image_gold->GetNode();
+  const Ref<Node> gold = shown.Clone(*tileItemManager->tra_clickPar);
   const Vec2 from = tile->GetNode().WorldPosition();
   const Vec2 to = gameWindow->tra_CollectGold->WorldPosition();
   gold->SetName("gold");
+  // The board is scaled to fit the screen, the layer of the flight is not; the coin leaves at the size it was shown.
+  gold->SetScale(shown.WorldScale() / tileItemManager->tra_clickPar->WorldScale());
   gold->SetWorldPosition(from);
   gold->Add<Canvas>().SetSortingOrder(kFlightOrder);
   gold->SetActive(true);

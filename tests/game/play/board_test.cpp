@@ -372,12 +372,17 @@ TEST_F(GoldPlay, CollectedGoldFliesAsTheTileShowedIt) {
   tile.UpdateGold(true);
   const std::string shown = tile.image_gold->GetSprite()->name;
   ASSERT_EQ(shown, fmt::format("battle_icon_gold_{}_2", Special().gameCollectEvent->StepCount));
+  const Node& shownGold = tile.image_gold->GetNode();
+  const Vec2 shownScale = shownGold.WorldScale();
+  ASSERT_NE(shownScale.x, 1) << "a board at its own size shows no difference";
   Tap(tile);
 
   const Node* flying = Board().tra_clickPar->Find("gold");
   ASSERT_TRUE(flying);
   EXPECT_EQ(flying->Require<Image>().GetSprite()->name, shown);
-  EXPECT_EQ(flying->Size(), tile.image_gold->GetNode().Size());
+  // It has only just started to shrink.
+  EXPECT_NEAR(flying->WorldScale().x, shownScale.x, 0.02f);
+  EXPECT_EQ(flying->Size(), shownGold.Size());
 }
 
 TEST_F(GoldPlay, GoldForMoreTilesThanTheBoardOffersGildsEveryTileThatCanCarryIt) {
